@@ -1,0 +1,95 @@
+#pragma once
+// The narrow seam between the engine and an operating-system backend. The SDL backend implements
+// it today; a web backend can implement the same without touching the rest of the engine.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/key.h"
+
+namespace engine::platform {
+
+// One thing the player did, in window pixel coordinates (origin top-left, y down).
+struct InputEvent {
+    enum class Type : std::uint8_t {
+        KeyDown,
+        KeyUp,
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        Wheel,
+        TouchDown,
+        TouchUp,
+        TouchMove,
+        Quit,
+        WillEnterBackground,
+        Resized,
+    };
+    Type type = Type::PointerMove;
+    Key key = Key::None;
+    MouseButton button = MouseButton::Left;
+    Vec2 position;       // pointer or touch position in window pixels
+    float wheel = 0;     // wheel steps, positive away from the player
+    bool repeat = false; // key auto-repeat
+    std::int64_t finger = 0;  // which finger a touch event belongs to, stable while it is down
+};
+
+struct Size {
+    int w = 0, h = 0;
+    bool operator==(const Size&) const = default;
+};
+
+class Window {
+public:
+    virtual ~Window() = default;
+    // Appends the events that arrived since the last call.
+    virtual void PollEvents(std::vector<InputEvent>& out) = 0;
+    // Size in window coordinates (the ones input events use).
+    virtual Size WindowSize() const = 0;
+    virtual void SetFullscreen(bool on) = 0;
+    virtual bool IsFullscreen() const = 0;
+};
+
+// A vertex of a textured, coloured triangle in output pixels (origin top-left, y down).
+struct Vertex {
+    float x = 0, y = 0;
+    float u = 0, v = 0;
+    Color color;
+};
+
+using TextureId = std::uint32_t;  // 0 means "no texture": plain colour
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual TextureId CreateTexture(int w, int h, const std::uint8_t* rgba) = 0;
+    // Replaces a region of a texture (glyph atlases grow glyph by glyph).
+    virtual void UpdateTexture(TextureId id, int x, int y, int w, int h,
+                               const std::uint8_t* rgba) = 0;
+    virtual void DestroyTexture(TextureId id) = 0;
+    // Output size in pixels (drawable size; larger than the window size on high-DPI screens).
+    virtual Size OutputSize() const = 0;
+    virtual void BeginFrame(Color clear) = 0;
+    // Restricts drawing to a rectangle in output pixels; an empty optional-like rect (w<=0) clears it.
+    virtual void SetClip(const Rect& clip) = 0;
+    virtual void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount) = 0;
+    virtual void Present() = 0;
+    // Reads back what the last frame drew, as RGBA rows top to bottom.
+    virtual bool ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) = 0;
+};
+
+// Sound output fed from the main thread: the mixer tops the queue up once per frame, so no
+// game or engine code ever runs on an audio thread.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    virtual int SampleRate() const = 0;           // frames per second
+    virtual int QueuedFrames() const = 0;         // stereo frames not yet played
+    virtual void Queue(const float* interleavedStereo, int frames) = 0;
+};
+
+}  // namespace engine::platform
