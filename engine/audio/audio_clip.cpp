@@ -1,0 +1,39 @@
+#include "engine/audio/audio_clip.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/audio/ogg_decoder.h"
+#include "engine/audio/pcm_audio.h"
+#include "engine/audio/resampler.h"
+#include "engine/audio/wav_reader.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::vector<float> stereo)
+    : name_(std::move(name)), sampleRate_(sampleRate), stereo_(std::move(stereo)) {
+    if (stereo_.size() % 2 != 0) stereo_.pop_back();  // a half frame cannot be played
+}
+
+Seconds AudioClip::Length() const {
+    return sampleRate_ > 0 ? static_cast<Seconds>(Frames()) / sampleRate_ : 0.0;
+}
+
+std::shared_ptr<const AudioClip> DecodeClip(std::string name, std::span<const std::uint8_t> bytes,
+                                            int outputRate) {
+    if (outputRate <= 0) return nullptr;
+    std::optional<PcmAudio> pcm;
+    if (LooksLikeWav(bytes)) {
+        pcm = ReadWav(bytes);
+    } else if (LooksLikeOgg(bytes)) {
+        pcm = DecodeOgg(bytes);
+    }
+    if (!pcm) return nullptr;
+    if (ResampledFrames(pcm->Frames(), pcm->sampleRate, outputRate) > kMaxPcmFrames) {
+        return nullptr;
+    }
+    auto samples = ResampleStereo(pcm->stereo, pcm->sampleRate, outputRate);
+    return std::make_shared<const AudioClip>(std::move(name), outputRate, std::move(samples));
+}
+
+}  // namespace engine

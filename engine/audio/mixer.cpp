@@ -1,0 +1,158 @@
+#include "engine/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+#include "engine/platform/platform.h"
+
+namespace engine {
+
+namespace {
+
+// Floating-point noise must not cost a frame: steps of 1/144 s at 48 kHz, for one, add up to a
+// hair under the whole frame they make together.
+constexpr double kFrameEpsilon = 1e-6;
+// A single Advance mixes at most this much; only a stalled debugger session gets near it, and
+// mixing hours of silence for it would just freeze the game longer.
+constexpr double kMaxAdvanceSeconds = 60.0;
+
+float SanitizedGain(float v) {
+    return std::isfinite(v) ? std::max(v, 0.0f) : 0.0f;
+}
+
+}  // namespace
+
+Mixer::Mixer(int sampleRate) : sampleRate_(std::max(sampleRate, 1)) {
+    // Enough for the voices a scene usually has; more only costs an allocation in Play.
+    voices_.reserve(32);
+}
+
+VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+    if (!clip || clip->Frames() == 0 || clip->SampleRate() != sampleRate_) return kNoVoice;
+    const VoiceId id = nextId_++;
+    voices_.push_back(Voice{id, std::move(clip), 0, SanitizedGain(volume), loop});
+    return id;
+}
+
+void Mixer::Stop(VoiceId id) {
+    std::erase_if(voices_, [id](const Voice& v) { return v.id == id; });
+}
+
+void Mixer::StopAll() {
+    voices_.clear();
+}
+
+bool Mixer::IsPlaying(VoiceId id) const {
+    return Find(id) != nullptr;
+}
+
+void Mixer::SetVolume(VoiceId id, float volume) {
+    if (Voice* v = Find(id)) v->volume = SanitizedGain(volume);
+}
+
+float Mixer::Volume(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v ? v->volume : 0.0f;
+}
+
+void Mixer::SetLoop(VoiceId id, bool loop) {
+    if (Voice* v = Find(id)) v->loop = loop;
+}
+
+Seconds Mixer::Position(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v ? static_cast<Seconds>(v->position) / sampleRate_ : 0.0;
+}
+
+void Mixer::SetMasterVolume(float volume) {
+    master_ = SanitizedGain(volume);
+}
+
+bool Mixer::MixVoice(Voice& voice, float* out, int frames) const {
+    const float gain = voice.volume * master_;
+    const std::span<const float> samples = voice.clip->Samples();
+    const int clipFrames = voice.clip->Frames();
+    int done = 0;
+    while (done < frames) {
+        const int n = std::min(frames - done, clipFrames - voice.position);
+        const float* src = samples.data() + static_cast<std::ptrdiff_t>(voice.position) * 2;
+        float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;
+        for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
+        done += n;
+        voice.position += n;
+        if (voice.position == clipFrames) {
+            if (!voice.loop) return false;
+            voice.position = 0;
+        }
+    }
+    return true;
+}
+
+void Mixer::Mix(float* interleavedStereoOut, int frames) {
+    if (frames <= 0) return;
+    const int samples = frames * 2;
+    std::fill(interleavedStereoOut, interleavedStereoOut + samples, 0.0f);
+    // Compacts in place, keeping id order, so that finished voices cost no allocation.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        if (!MixVoice(voices_[i], interleavedStereoOut, frames)) continue;
+        if (kept != i) voices_[kept] = std::move(voices_[i]);
+        ++kept;
+    }
+    voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(kept), voices_.end());
+    for (int i = 0; i < samples; ++i) {
+        interleavedStereoOut[i] = std::clamp(interleavedStereoOut[i], -1.0f, 1.0f);
+    }
+}
+
+template <typename Sink>
+void Mixer::MixBlocks(long long frames, Sink&& sink) {
+    lastBlockFrames_ = 0;
+    const std::size_t blockSamples =
+        static_cast<std::size_t>(std::min<long long>(frames, sampleRate_)) * 2;
+    // Grows only when a longer block than ever before is asked for, so steady play never
+    // allocates here.
+    if (scratch_.size() < blockSamples) scratch_.resize(blockSamples);
+    while (frames > 0) {
+        const int n = static_cast<int>(std::min<long long>(frames, sampleRate_));
+        Mix(scratch_.data(), n);
+        lastBlockFrames_ = n;
+        sink(static_cast<const float*>(scratch_.data()), n);
+        frames -= n;
+    }
+}
+
+void Mixer::Advance(Seconds dt) {
+    if (!(dt > 0) || !std::isfinite(dt)) {
+        lastBlockFrames_ = 0;
+        return;
+    }
+    carryFrames_ += std::min(dt, kMaxAdvanceSeconds) * sampleRate_;
+    const double whole = std::floor(carryFrames_ + kFrameEpsilon);
+    carryFrames_ -= whole;
+    MixBlocks(static_cast<long long>(whole), [](const float*, int) {});
+}
+
+std::span<const float> Mixer::LastBlock() const {
+    return {scratch_.data(), static_cast<std::size_t>(lastBlockFrames_) * 2};
+}
+
+void Mixer::Pump(platform::AudioOutput& out, int targetQueuedFrames) {
+    const long long missing = static_cast<long long>(targetQueuedFrames) - out.QueuedFrames();
+    MixBlocks(std::max(missing, 0LL),
+              [&out](const float* block, int frames) { out.Queue(block, frames); });
+}
+
+Mixer::Voice* Mixer::Find(VoiceId id) {
+    return const_cast<Voice*>(std::as_const(*this).Find(id));
+}
+
+const Mixer::Voice* Mixer::Find(VoiceId id) const {
+    const auto it = std::lower_bound(voices_.begin(), voices_.end(), id,
+                                     [](const Voice& v, VoiceId key) { return v.id < key; });
+    return it != voices_.end() && it->id == id ? &*it : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// Our own software mixer. It runs on the main thread only: headless, the frame loop advances it
+// by simulated time; in a window it tops up the sound device's queue once per frame. Either way
+// the same code decides when a sound has finished, so "is playing" means the same in both.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/math.h"
+
+namespace engine::platform {
+class AudioOutput;
+}
+
+namespace engine {
+
+// Names one playing sound. Ids count up from 1 and are never reused, so an id kept after its
+// sound ended simply refers to nothing.
+using VoiceId = std::uint64_t;
+inline constexpr VoiceId kNoVoice = 0;
+
+class Mixer {
+  public:
+    explicit Mixer(int sampleRate);
+
+    int SampleRate() const { return sampleRate_; }
+
+    // Starts a voice at the clip's first frame. Returns kNoVoice (which is never playing) for a
+    // missing or empty clip, or one decoded for another rate -- it would play at the wrong pitch.
+    // Volume is a linear gain; negative or non-finite values count as 0.
+    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, bool loop = false);
+    void Stop(VoiceId id);
+    void StopAll();
+    bool IsPlaying(VoiceId id) const;
+    // Takes effect from the next mixed frame, without a ramp.
+    void SetVolume(VoiceId id, float volume);
+    float Volume(VoiceId id) const;  // 0 for a voice that is not playing
+    void SetLoop(VoiceId id, bool loop);
+    // Time into the clip of the next frame to be mixed; 0 for a voice that is not playing.
+    Seconds Position(VoiceId id) const;
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return master_; }
+    int ActiveVoices() const { return static_cast<int>(voices_.size()); }
+
+    // Overwrites `frames` stereo frames of `out` with the sum of all voices, each scaled by its
+    // volume and the master volume, hard-clamped to [-1, 1]. A hard clamp leaves every sample
+    // that fits untouched (a soft knee would colour normal levels too); our content is mastered
+    // so that a few voices together rarely reach full scale. A non-looping voice ends in the
+    // call that mixes its last frame; a looping one continues from its first frame in the same
+    // call.
+    void Mix(float* interleavedStereoOut, int frames);
+
+    // The headless path: mixes as many frames as `dt` covers, keeping the fraction of a frame
+    // for the next call, so that sixty calls of 1/60 s mix exactly one second of frames. A call
+    // mixes floor(carry + dt * rate) frames, where floating-point noise below a millionth of a
+    // frame counts as a whole frame. A dt above one minute counts as one minute.
+    void Advance(Seconds dt);
+    // The frames mixed by the last Advance or Pump (its final second if it mixed more).
+    std::span<const float> LastBlock() const;
+
+    // The windowed path: mixes enough frames to bring the output's queue up to
+    // `targetQueuedFrames` and queues them. The mixer must run at out.SampleRate().
+    void Pump(platform::AudioOutput& out, int targetQueuedFrames);
+
+  private:
+    struct Voice {
+        VoiceId id = kNoVoice;
+        std::shared_ptr<const AudioClip> clip;
+        int position = 0;  // next frame of the clip to mix
+        float volume = 1.0f;
+        bool loop = false;
+    };
+
+    // Adds this voice into `out`; returns false once a non-looping voice has played out.
+    bool MixVoice(Voice& voice, float* out, int frames) const;
+    // Mixes `frames` into the scratch buffer, in blocks of at most a second, handing each block
+    // to `sink`; the last block stays readable through LastBlock().
+    template <typename Sink>
+    void MixBlocks(long long frames, Sink&& sink);
+    Voice* Find(VoiceId id);
+    const Voice* Find(VoiceId id) const;
+
+    int sampleRate_;
+    float master_ = 1.0f;
+    VoiceId nextId_ = 1;
+    double carryFrames_ = 0.0;
+    std::vector<Voice> voices_;  // ordered by id, so lookups can bisect
+    std::vector<float> scratch_;
+    int lastBlockFrames_ = 0;
+};
+
+}  // namespace engine
