@@ -1,0 +1,85 @@
+#include "engine/media/image.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <climits>
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr int kChannels = 4;
+
+// Guards the size arithmetic below against images too large for an int stride.
+bool HasValidShape(const Image& image) {
+    if (image.w <= 0 || image.h <= 0) return false;
+    if (image.w > INT_MAX / kChannels) return false;
+    const auto expected = static_cast<std::size_t>(image.w) * static_cast<std::size_t>(image.h) *
+                          static_cast<std::size_t>(kChannels);
+    return image.rgba.size() == expected;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
+}  // namespace
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+    int w = 0, h = 0, channelsInFile = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
+                                            &channelsInFile, kChannels);
+    if (pixels == nullptr) return std::nullopt;
+    Image image;
+    image.w = w;
+    image.h = h;
+    const auto size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * kChannels;
+    image.rgba.assign(pixels, pixels + size);
+    stbi_image_free(pixels);
+    return image;
+}
+
+bool WritePng(const std::filesystem::path& path, const Image& image) {
+    if (!HasValidShape(image)) return false;
+    std::vector<std::uint8_t> encoded;
+    const int ok = stbi_write_png_to_func(&AppendBytes, &encoded, image.w, image.h, kChannels,
+                                          image.rgba.data(), image.w * kChannels);
+    if (ok == 0 || encoded.empty()) return false;
+
+    const std::filesystem::path temp = TemporaryPathFor(path);
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        if (!file) return false;
+        file.write(reinterpret_cast<const char*>(encoded.data()),
+                   static_cast<std::streamsize>(encoded.size()));
+        file.flush();
+        if (!file) {
+            file.close();
+            std::error_code ignored;
+            std::filesystem::remove(temp, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temp, path, error);
+    if (error) {
+        std::filesystem::remove(temp, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

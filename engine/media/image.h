@@ -1,0 +1,27 @@
+#pragma once
+// Pictures in memory as 8-bit RGBA, rows top to bottom: the one pixel layout the renderer,
+// the resource loader and screenshots all share.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;  // w * h * 4 bytes
+    bool operator==(const Image&) const = default;
+};
+
+// Decodes PNG, JPEG, BMP, TGA and the other formats stb_image knows. Anything unreadable is
+// nullopt, never an exception or a crash, so a damaged asset only costs its own picture.
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
+
+// Writes a PNG through a temporary file and a rename, so a reader never sees half a picture.
+// False when the image is malformed or the file cannot be written.
+bool WritePng(const std::filesystem::path& path, const Image& image);
+
+}  // namespace engine

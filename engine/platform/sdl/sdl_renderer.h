@@ -1,0 +1,72 @@
+#pragma once
+// The engine's renderer over SDL_Renderer: batched textured, coloured triangles with straight
+// alpha blending. It draws into a window, or headless into a memory surface that needs no
+// display at all, which is how tests and screenshots see the game.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/platform.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine::platform {
+
+class SdlWindow;
+
+class SdlRenderer final : public Renderer {
+  public:
+    // Hardware accelerated if the system offers it, otherwise SDL's software renderer. The
+    // renderer must be destroyed before the window.
+    static std::unique_ptr<SdlRenderer> ForWindow(SdlWindow& window, bool vsync,
+                                                  std::string& error);
+    // Draws into a w × h memory surface with the software renderer; no video subsystem needed.
+    static std::unique_ptr<SdlRenderer> Offscreen(int w, int h, std::string& error);
+
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Textures sample linearly, so pictures stay smooth when the layout scales them.
+    TextureId CreateTexture(int w, int h, const std::uint8_t* rgba) override;
+    void UpdateTexture(TextureId id, int x, int y, int w, int h, const std::uint8_t* rgba) override;
+    void DestroyTexture(TextureId id) override;
+    Size OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    // Edges are rounded to whole pixels: a pixel is inside when its centre is.
+    void SetClip(const Rect& clip) override;
+    // Null indices (or a count of 0) draw the vertices as consecutive triangles. Drawing with an
+    // unknown texture draws nothing.
+    void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    void Present() override;
+    // In a window, call this after drawing and before Present: once a frame is presented the
+    // window's back buffer is undefined. Offscreen, the surface keeps the last frame.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) override;
+
+    // SDL's name for the render driver in use ("opengl", "software", ...), for the log.
+    std::string DriverName() const;
+    bool IsVsync() const;
+
+  private:
+    struct TextureEntry {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // owned when offscreen, null in a window
+    std::unordered_map<TextureId, TextureEntry> textures_;
+    TextureId nextTexture_ = 1;
+    bool clipIsEmpty_ = false;
+    std::vector<SDL_Vertex> scratch_;  // reused so a frame of draws allocates nothing
+};
+
+}  // namespace engine::platform
