@@ -1,0 +1,53 @@
+#include "app/app_options.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace lumo::app {
+
+std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
+    AppOptions o;
+    CLI::App cli{"Lumo - a short story game with three mini-games", "lumo"};
+    std::string size;
+    cli.add_flag(
+        "--headless", o.headless,
+        "Run without a window: fixed 1/60 s frames of simulated time, as fast as possible");
+    cli.add_option("--assets", o.assets, "Assets folder (default: the bundled assets)");
+    cli.add_option("--prefs", o.preferences,
+                   "Preferences file (default: in the user's data folder)");
+    cli.add_option("--seed", o.seed, "Seed of the random numbers");
+    cli.add_option("--script", o.script, "Input script to run (see README)");
+    cli.add_option("--seconds", o.seconds, "End a headless run after this many simulated seconds")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--frames", o.frames, "End a headless run after this many frames")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--dump", o.dump, "Write the scene as JSON to this file at exit");
+    cli.add_option("--screenshot", o.screenshot,
+                   "Write a PNG of the last frame to this file at exit");
+    cli.add_option("--size", size,
+                   "Output size WxH (window or headless picture), default 1280x720");
+    try {
+        cli.parse(argc, argv);
+        if (!size.empty()) {
+            auto x = size.find('x');
+            if (x == std::string::npos) throw CLI::ValidationError("--size", "expected WxH");
+            o.windowWidth = std::stoi(size.substr(0, x));
+            o.windowHeight = std::stoi(size.substr(x + 1));
+            if (o.windowWidth < 16 || o.windowHeight < 16 || o.windowWidth > 8192 ||
+                o.windowHeight > 8192)
+                throw CLI::ValidationError("--size", "between 16 and 8192 pixels each way");
+        }
+    } catch (const CLI::Success&) {
+        std::cout << cli.help();
+        return ParseExit{0};
+    } catch (const CLI::Error& e) {
+        std::cerr << "lumo: " << e.what() << "\n(see lumo --help)\n";
+        return ParseExit{2};
+    } catch (const std::exception&) {
+        std::cerr << "lumo: --size expects WxH, for example 1280x720\n";
+        return ParseExit{2};
+    }
+    return o;
+}
+
+}  // namespace lumo::app

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace lumo::app {
+
+struct AppOptions {
+    bool headless = false;
+    std::filesystem::path assets;       // empty: the bundled assets folder
+    std::filesystem::path preferences;  // empty: the user's data folder
+    std::uint64_t seed = 1;
+    std::filesystem::path script;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    std::filesystem::path dump;
+    std::filesystem::path screenshot;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+};
+
+struct ParseExit {
+    int code = 0;  // 0 after --help, 2 for a bad command line
+};
+
+std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv);
+
+}  // namespace lumo::app

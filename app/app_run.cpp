@@ -1,0 +1,156 @@
+#include "app/app_run.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "engine/driver/driver.h"
+#include "engine/driver/input_script.h"
+#include "engine/engine.h"
+#include "engine/platform/sdl/sdl_audio_output.h"
+#include "engine/platform/sdl/sdl_renderer.h"
+#include "engine/platform/sdl/sdl_window.h"
+#include "engine/prefs/preferences.h"
+#include "engine/resources/resource_loader.h"
+#include "game/scene/game_scene.h"
+
+namespace lumo::app {
+
+namespace {
+
+engine::EngineOptions EngineOptionsFor(const AppOptions& o, const char* argv0) {
+    engine::EngineOptions e;
+    e.headless = o.headless;
+    e.seed = o.seed;
+    e.assetsRoot = o.assets.empty() ? engine::FindBundledAssets(std::filesystem::absolute(argv0),
+                                                                LUMO_SOURCE_DIR)
+                                    : o.assets;
+    e.preferencesFile = o.preferences.empty() ? engine::DefaultPreferencesPath() : o.preferences;
+    return e;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// What every run does at its end: quit hooks, then the files the command line asked for.
+int Finish(engine::Engine& engine, engine::Driver& driver, const AppOptions& o) {
+    engine.RunQuitHooks();
+    int code = 0;
+    if (!o.dump.empty() && !driver.Dump(o.dump)) {
+        std::cerr << "lumo: cannot write dump " << o.dump << "\n";
+        code = 1;
+    }
+    if (!o.screenshot.empty() && !driver.Screenshot(o.screenshot)) {
+        std::cerr << "lumo: cannot write screenshot " << o.screenshot << "\n";
+        code = 1;
+    }
+    return code;
+}
+
+int RunHeadless(const AppOptions& o, const char* argv0) {
+    std::vector<engine::ScriptCommand> commands;
+    if (!o.script.empty()) {
+        auto text = ReadFile(o.script);
+        if (!text) {
+            std::cerr << "lumo: cannot read script " << o.script << "\n";
+            return 2;
+        }
+        engine::ScriptParseResult parsed = engine::ParseInputScript(*text);
+        if (parsed.error) {
+            std::cerr << "lumo: " << o.script.string() << " " << *parsed.error << "\n";
+            return 2;
+        }
+        commands = std::move(parsed.commands);
+    } else if (!o.seconds && !o.frames) {
+        std::cerr << "lumo: a headless run ends with --script, --seconds or --frames\n";
+        return 2;
+    }
+    engine::Engine engine(EngineOptionsFor(o, argv0));
+    engine.GetViewport().Resize(
+        {1280, 720}, {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
+    engine::Driver driver(engine);
+    if (o.seconds) driver.SetEndTime(*o.seconds);
+    if (o.frames) driver.SetEndFrame(*o.frames);
+    engine.LoadScene(BuildGameScene);
+    if (auto error = driver.Run(commands)) {
+        std::cerr << "lumo: " << *error << "\n";
+        Finish(engine, driver, o);
+        return 2;
+    }
+    // Without a script, or after it, the limits given on the command line end the run.
+    if (o.seconds || o.frames) driver.RunToEnd();
+    return Finish(engine, driver, o);
+}
+
+bool IsFullscreenToggle(const engine::platform::InputEvent& e, bool altHeld) {
+    using T = engine::platform::InputEvent::Type;
+    return e.type == T::KeyDown && !e.repeat &&
+           (e.key == engine::Key::F11 || (e.key == engine::Key::Enter && altHeld));
+}
+
+int RunWindowed(const AppOptions& o, const char* argv0) {
+    using namespace engine::platform;
+    std::string error;
+    auto window = SdlWindow::Create("Lumo", o.windowWidth, o.windowHeight, error);
+    if (!window) {
+        std::cerr << "lumo: no display to open a window on (" << error
+                  << "); run with --headless to play without one\n";
+        return 1;
+    }
+    auto renderer = SdlRenderer::ForWindow(*window, true, error);
+    if (!renderer) {
+        std::cerr << "lumo: cannot draw in the window (" << error << ")\n";
+        return 1;
+    }
+    engine::EngineOptions options = EngineOptionsFor(o, argv0);
+    options.headless = false;
+    options.audioSampleRate = SdlAudioOutput::kSampleRate;
+    engine::Engine engine(options);
+    auto audio = SdlAudioOutput::Open(error);
+    if (!audio) engine.GetLog().Write("no sound device (" + error + "); playing silently");
+    engine.AttachWindow(window.get());
+    engine.AttachRenderer(renderer.get());
+    if (audio) engine.AttachAudioOutput(audio.get(), SdlAudioOutput::kTargetQueuedFrames);
+    engine::Driver driver(engine);
+    engine.LoadScene(BuildGameScene);
+
+    using Clock = std::chrono::steady_clock;
+    const auto frameLength = std::chrono::duration<double>(1.0 / 60.0);
+    auto last = Clock::now();
+    std::vector<InputEvent> events;
+    bool altHeld = false;
+    while (!engine.QuitRequested()) {
+        events.clear();
+        window->PollEvents(events);
+        for (const InputEvent& e : events) {
+            if (e.key == engine::Key::LeftAlt || e.key == engine::Key::RightAlt)
+                altHeld = e.type == InputEvent::Type::KeyDown;
+            if (IsFullscreenToggle(e, altHeld)) window->SetFullscreen(!window->IsFullscreen());
+            engine.PushEvent(e);
+        }
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A long stall (a dragged window, a debugger) must not fast-forward the game.
+        engine.Frame(std::min(dt, 0.1));
+        if (engine.NeedsRedraw()) engine.Render();
+        std::this_thread::sleep_until(now +
+                                      std::chrono::duration_cast<Clock::duration>(frameLength));
+    }
+    return Finish(engine, driver, o);
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options, const char* argv0) {
+    return options.headless ? RunHeadless(options, argv0) : RunWindowed(options, argv0);
+}
+
+}  // namespace lumo::app

@@ -1,0 +1,148 @@
+#include "engine/engine.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/physics/box_collider.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/resources/resource_loader.h"
+#include "engine/tween/tween_system.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options) : options_(options), random_(options.seed) {
+    log_.SetEcho(options.echoLog);
+    resources_ = std::make_unique<ResourceLoader>(options.assetsRoot, log_);
+    prefs_ = std::make_unique<Preferences>(options.preferencesFile, log_);
+    prefs_->Load();
+    tweens_ = std::make_unique<TweenSystem>();
+    mixer_ = std::make_unique<Mixer>(options.audioSampleRate);
+    routines_.SetOwnerCheck([this](Handle owner) {
+        if (!owner) return true;
+        auto* c = static_cast<Component*>(registry_.Resolve(owner));
+        return c && c->GetObject().ActiveInHierarchy();
+    });
+    routines_.SetFailureReport([this](const std::string& line) { log_.Write(line); });
+    scene_ = std::make_unique<Scene>(*this);
+}
+
+Engine::~Engine() {
+    // Scene hooks may still reach the other services, so the scene goes first.
+    scene_.reset();
+    routines_.StopAll();
+}
+
+void Engine::AttachRenderer(platform::Renderer* renderer) {
+    (void)renderer;
+}
+
+void Engine::AttachAudioOutput(platform::AudioOutput* output, int targetQueuedFrames) {
+    audioOutput_ = output;
+    audioTargetQueued_ = targetQueuedFrames;
+}
+
+void Engine::LoadScene(SceneFactory factory) {
+    factory_ = std::move(factory);
+    DoReload();
+}
+
+void Engine::DoReload() {
+    reloadRequested_ = false;
+    scene_->DestroyAll();
+    tweens_->KillAll();
+    if (!factory_) return;
+    scene_->BeginBuild();
+    factory_(*scene_);
+    scene_->EndBuild();
+}
+
+void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
+    std::vector<Component*> all = scene_->FindObjectsOfType<Component>(true);
+    std::vector<Handle> handles;
+    handles.reserve(all.size());
+    for (Component* c : all) handles.push_back(c->GetHandle());
+    for (Handle h : handles)
+        if (auto* c = static_cast<Component*>(registry_.Resolve(h))) fn(*c);
+}
+
+bool Engine::IsPointerOverWidget() const {
+    return false;
+}
+
+Camera* Engine::MainCamera() {
+    return scene_->FindObjectOfType<Camera>();
+}
+
+void Engine::DispatchColliderPress() {
+    if (!input_.GetMouseButtonDown(0) || IsPointerOverWidget()) return;
+    Camera* camera = MainCamera();
+    if (!camera) return;
+    Vec3 world = camera->ScreenToWorld(input_.PointerPosition());
+    BoxCollider2D* hit = OverlapPoint(*scene_, world.xy());
+    if (!hit) return;
+    Ref<Object> target = &hit->GetObject();
+    std::vector<Handle> handles;
+    for (auto& c : target->Components()) handles.push_back(c->GetHandle());
+    for (Handle h : handles)
+        if (auto* c = static_cast<Component*>(registry_.Resolve(h)); c && c->IsActiveAndEnabled())
+            c->OnPointerPress();
+}
+
+// One frame, in the order every system relies on.
+void Engine::Frame(Seconds realDelta) {
+    time_.Advance(realDelta);
+    routines_.SetClock({time_.time, time_.unscaledTime, time_.frameCount});
+
+    // 1. Platform events become this frame's input state.
+    if (window_) {
+        platform::Size ws = window_->WindowSize();
+        viewport_.Resize({static_cast<float>(ws.w), static_cast<float>(ws.h)},
+                         viewport_.OutputSize());
+    }
+    input_.BeginFrame(pendingEvents_, viewport_);
+    pendingEvents_.clear();
+    if (input_.BackgroundRequested())
+        ForEachComponent([](Component& c) { c.OnApplicationBackground(); });
+    if (input_.QuitRequested()) Quit();
+    DispatchColliderPress();
+
+    // 2. Pending start hooks, then the per-frame steps of all active components.
+    updatable_.clear();
+    scene_->CollectUpdatable(updatable_);
+    scene_->RunStarts(updatable_);
+    scene_->RunUpdates(updatable_);
+
+    // 3. Routines whose waits are over.
+    routines_.ResumeDue();
+
+    // 4. Tweens, scaled and unscaled.
+    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
+
+    // 5. Audio.
+    if (audioOutput_)
+        mixer_->Pump(*audioOutput_, audioTargetQueued_);
+    else
+        mixer_->Advance(realDelta);
+
+    // 6. Deferred destroys, then a requested reload.
+    scene_->FlushDestroys(time_.time);
+    if (reloadRequested_) DoReload();
+}
+
+void Engine::Render() {}
+
+bool Engine::NeedsRedraw() const {
+    return scene_->ChangeStamp() != drawnStamp_;
+}
+
+void Engine::RunQuitHooks() {
+    if (quitHooksRan_) return;
+    quitHooksRan_ = true;
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    for (auto& hook : quitHooks_) hook();
+}
+
+void Engine::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
+    dumpSections_.emplace_back(std::move(name), std::move(section));
+}
+
+}  // namespace engine
