@@ -139,6 +139,8 @@ void Engine::RunQuitHooks() {
     quitHooksRan_ = true;
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
     for (auto& hook : quitHooks_) hook();
+    // Preferences reach the disk once, after every quit hook has stored its values.
+    prefs_->Save();
 }
 
 void Engine::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
