@@ -18,9 +18,9 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
     cli.add_option("--seed", o.seed, "Seed of the random numbers");
     cli.add_option("--script", o.script, "Input script to run (see README)");
     cli.add_option("--seconds", o.seconds, "End a headless run after this many simulated seconds")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0.0, 1e9));
     cli.add_option("--frames", o.frames, "End a headless run after this many frames")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0.0, 1e9));
     cli.add_option("--dump", o.dump, "Write the scene as JSON to this file at exit");
     cli.add_option("--screenshot", o.screenshot,
                    "Write a PNG of the last frame to this file at exit");

@@ -1,0 +1,40 @@
+# Shared by ./play and ./test: the Debian packages the build needs, installed when missing.
+# Sourced, not run.
+
+LUMO_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libstb-dev libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk"
+
+lumo_missing_packages() {
+    local missing=""
+    for p in $LUMO_PACKAGES; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $p"
+        fi
+    done
+    echo "$missing"
+}
+
+lumo_ensure_packages() {
+    local missing
+    missing="$(lumo_missing_packages)"
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" = "0" ]; then
+        echo "Installing:$missing" >&2
+        DEBIAN_FRONTEND=noninteractive apt-get update -q >/dev/null &&
+            DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing >/dev/null || {
+                echo "apt-get failed; run: apt-get install -y$missing" >&2
+                return 1
+            }
+    else
+        echo "Missing packages. Run as root:" >&2
+        echo "  sudo apt-get install -y$missing" >&2
+        return 1
+    fi
+}
+
+lumo_build() {
+    # $1: preset, remaining: targets
+    local preset="$1"
+    shift
+    cmake --preset "$preset" >/dev/null || return 1
+    cmake --build --preset "$preset" --target "$@" || return 1
+}
