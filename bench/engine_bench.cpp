@@ -12,14 +12,16 @@
 namespace {
 
 class Spinner : public engine::ComponentOf<Spinner> {
-public:
+  public:
     void OnUpdate() override {
         engine::Object& o = GetObject();
         o.SetLocalRotation(o.LocalRotation() + 1);
     }
 };
 
-engine::Routine WaitLong() { co_await engine::WaitSeconds(1e9); }
+engine::Routine WaitLong() {
+    co_await engine::WaitSeconds(1e9);
+}
 
 engine::EngineOptions BenchOptions() {
     engine::EngineOptions o;
@@ -44,9 +46,12 @@ void BM_FrameWithThousands(benchmark::State& state) {
         s->StartRoutine(WaitLong());
         engine::Ref<engine::Object> ref = o;
         e.Tweens()
-            .To({o, [ref] { return static_cast<bool>(ref); }},
-                [o] { return o->LocalPosition().x; },
-                [o](float x) { o->SetLocalPosition({x, 0, 0}); }, 100.0f, 1e9)
+            .To(
+                {o, [ref] { return static_cast<bool>(ref); }}, [o] { return o->LocalPosition().x; },
+                [o](float x) {
+                    o->SetLocalPosition({x, 0, 0});
+                },
+                100.0f, 1e9)
             .SetEase(engine::Ease::InOutSine);
     }
     e.Frame(engine::Engine::kHeadlessStep);

@@ -40,7 +40,7 @@ class Component : public Entity {
     void StopAllRoutines();
 
     // Lifecycle hooks.
-    virtual void OnCreate() {}
+    virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
     virtual void OnUpdate() {}

@@ -6,7 +6,28 @@ Entity::~Entity() {
     if (registry_) registry_->Unregister(*this);
 }
 
+namespace {
+// The registries alive in this process: normally one; tests make many, one after another.
+std::vector<std::pair<const EntityRegistry*, std::uint64_t>>& LiveRegistries() {
+    static std::vector<std::pair<const EntityRegistry*, std::uint64_t>> live;
+    return live;
+}
+}  // namespace
+
+EntityRegistry::EntityRegistry() {
+    static std::uint64_t nextSerial = 1;
+    serial_ = nextSerial++;
+    LiveRegistries().emplace_back(this, serial_);
+}
+
+bool EntityRegistry::IsLive(const EntityRegistry* registry, std::uint64_t serial) {
+    for (auto& [r, s] : LiveRegistries())
+        if (r == registry && s == serial) return true;
+    return false;
+}
+
 EntityRegistry::~EntityRegistry() {
+    std::erase(LiveRegistries(), std::pair<const EntityRegistry*, std::uint64_t>(this, serial_));
     for (Slot& slot : slots_)
         if (slot.entity) slot.entity->registry_ = nullptr;
 }

@@ -35,7 +35,7 @@ class Entity {
 
 class EntityRegistry {
   public:
-    EntityRegistry() = default;
+    EntityRegistry();
     EntityRegistry(const EntityRegistry&) = delete;
     EntityRegistry& operator=(const EntityRegistry&) = delete;
     ~EntityRegistry();
@@ -44,6 +44,11 @@ class EntityRegistry {
     void Unregister(Entity& entity);
     Entity* Resolve(Handle handle) const;
     std::size_t LiveCount() const { return live_; }
+    // Distinguishes registries, so a reference kept past its engine (a static accessor across
+    // engines in one process) never resolves in a later registry that reuses the address.
+    std::uint64_t Serial() const { return serial_; }
+    // Whether a registry seen earlier with this serial still exists (without touching it).
+    static bool IsLive(const EntityRegistry* registry, std::uint64_t serial);
 
   private:
     struct Slot {
@@ -53,6 +58,7 @@ class EntityRegistry {
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;
     std::size_t live_ = 0;
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

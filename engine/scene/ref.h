@@ -16,6 +16,7 @@ class Ref {
     Ref(T* target) {  // NOLINT: implicit, so fields can be assigned from pointers
         if (target && target->Registry()) {
             registry_ = target->Registry();
+            serial_ = registry_->Serial();
             handle_ = target->GetHandle();
         }
     }
@@ -23,7 +24,7 @@ class Ref {
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const {
-        if (!registry_) return nullptr;
+        if (!registry_ || !EntityRegistry::IsLive(registry_, serial_)) return nullptr;
         Entity* e = registry_->Resolve(handle_);
         return e ? static_cast<T*>(e) : nullptr;
     }
@@ -37,6 +38,7 @@ class Ref {
 
   private:
     EntityRegistry* registry_ = nullptr;
+    std::uint64_t serial_ = 0;
     Handle handle_;
 };
 

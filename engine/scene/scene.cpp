@@ -81,7 +81,7 @@ void Scene::ComponentAttached(Component& component) {
 void Scene::RunCreated(Component& c) {
     if (c.created_) return;
     c.created_ = true;
-    c.OnCreate();
+    c.Awake();
     if (c.IsActiveAndEnabled() && !c.enabledCalled_) {
         c.enabledCalled_ = true;
         c.OnEnable();

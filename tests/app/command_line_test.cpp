@@ -36,8 +36,11 @@ TEST(CommandLine, OptionsParseAndBadOnesExitWithTwo) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(*o.frames, 10);
     EXPECT_EQ(o.windowWidth, 1000);
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--no-such-option"}, {"--seed", "many"}, {"--size", "big"}, {"--seconds", "-1"}, {"--size", "4x4"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--no-such-option"},
+                                                          {"--seed", "many"},
+                                                          {"--size", "big"},
+                                                          {"--seconds", "-1"},
+                                                          {"--size", "4x4"}}) {
         auto r = Parse(bad);
         ASSERT_TRUE(std::holds_alternative<ParseExit>(r)) << bad[0];
         EXPECT_EQ(std::get<ParseExit>(r).code, 2);
@@ -50,7 +53,9 @@ TEST(CommandLine, OptionsParseAndBadOnesExitWithTwo) {
 TEST(CommandLine, HeadlessRunForTwoSecondsWritesADumpAndExitsZero) {
     lumo::test::TempDir dir;
     std::string dump = (dir / "out.json").string();
-    ASSERT_EQ(RunLumo({"--headless", "--seconds", "2", "--dump", dump, "--prefs", (dir / "p.json").string()}), 0);
+    ASSERT_EQ(RunLumo({"--headless", "--seconds", "2", "--dump", dump, "--prefs",
+                       (dir / "p.json").string()}),
+              0);
     std::ifstream in(dump);
     nlohmann::json j = nlohmann::json::parse(in);
     EXPECT_EQ(j["frame"], 120);
@@ -68,12 +73,13 @@ TEST(CommandLine, ScriptsEndTheRunAndBadScriptsExitWithTwo) {
 
     dir.Write("bad.txt", "frames 1\nfly away\n");
     EXPECT_EQ(RunLumo({"--headless", "--script", (dir / "bad.txt").string(), "--prefs", prefs}), 2);
-    EXPECT_EQ(RunLumo({"--headless", "--script", (dir / "missing.txt").string(), "--prefs", prefs}), 2);
+    EXPECT_EQ(RunLumo({"--headless", "--script", (dir / "missing.txt").string(), "--prefs", prefs}),
+              2);
     EXPECT_EQ(RunLumo({"--headless", "--prefs", prefs}), 2) << "nothing would end the run";
     // A limit ends a script that runs longer.
     dir.Write("long.txt", "wait 100\ndump " + (dir / "never.json").string() + "\n");
     EXPECT_EQ(RunLumo({"--headless", "--frames", "3", "--script", (dir / "long.txt").string(),
-                   "--dump", (dir / "end.json").string(), "--prefs", prefs}),
+                       "--dump", (dir / "end.json").string(), "--prefs", prefs}),
               0);
     EXPECT_FALSE(std::filesystem::exists(dir / "never.json"));
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(dir / "end.json"))["frame"], 3);

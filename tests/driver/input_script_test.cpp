@@ -30,8 +30,8 @@ TEST(InputScript, ParsesEveryCommandAndIgnoresCommentsAndBlankLines) {
     std::vector<K> kinds;
     for (auto& c : r.commands) kinds.push_back(c.kind);
     EXPECT_EQ(kinds, (std::vector<K>{K::Wait, K::Frames, K::Key, K::Down, K::Up, K::Click, K::Click,
-                                     K::RightClick, K::Tap, K::Wheel, K::Move, K::Dump, K::Screenshot,
-                                     K::Quit}));
+                                     K::RightClick, K::Tap, K::Wheel, K::Move, K::Dump,
+                                     K::Screenshot, K::Quit}));
     EXPECT_DOUBLE_EQ(r.commands[0].number, 0.5);
     EXPECT_EQ(r.commands[1].line, 4);
     EXPECT_TRUE(r.commands[5].hasPoint);

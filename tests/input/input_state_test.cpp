@@ -19,7 +19,8 @@ InputEvent KeyEvent(T type, Key key, bool repeat = false) {
     return e;
 }
 
-InputEvent PointerEvent(T type, engine::Vec2 at, engine::MouseButton b = engine::MouseButton::Left) {
+InputEvent PointerEvent(T type, engine::Vec2 at,
+                        engine::MouseButton b = engine::MouseButton::Left) {
     InputEvent e;
     e.type = type;
     e.position = at;

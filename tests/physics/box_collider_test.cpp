@@ -9,7 +9,7 @@
 namespace {
 
 class PressCounter : public engine::ComponentOf<PressCounter> {
-public:
+  public:
     int presses = 0;
     void OnPointerPress() override { ++presses; }
 };

@@ -20,7 +20,7 @@ class Probe : public engine::ComponentOf<Probe> {
     std::vector<std::string>* journal;
     std::string tag;
     void Note(const char* hook) { journal->push_back(tag + "." + hook); }
-    void OnCreate() override { Note("create"); }
+    void Awake() override { Note("create"); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
     void OnUpdate() override { Note("update"); }
