@@ -65,6 +65,20 @@ TEST_F(AnimatorTest, AStateWithoutNextHoldsItsLastPoseWithoutRewriting) {
     EXPECT_EQ(a->CurrentState(), "pose");
 }
 
+TEST_F(AnimatorTest, ColourThatStaysTheSameIsNotRewritten) {
+    auto steady = ParseAnimSet(R"({"clips": {"glow": {"tracks": [
+          {"part": "body", "property": "rotation", "keys": [[0, 0], [1, 90]]},
+          {"part": "body/arm", "property": "color", "keys": [[0, "#ff0000"], [1, "#ff0000"]]}]}},
+        "states": {"glow": {"clip": "glow", "loop": true}}, "entry": "glow"})",
+                               "steady", Log());
+    ASSERT_TRUE(steady.has_value());
+    figure->AddComponent<Animator>(std::make_shared<const AnimSet>(std::move(*steady)));
+    EXPECT_EQ(tint->color, (Color{1, 0, 0, 1}));
+    t.Step(30);
+    EXPECT_NEAR(body->LocalRotation(), 45.0f, 1e-3);
+    EXPECT_EQ(tint->writes, 1);
+}
+
 TEST_F(AnimatorTest, PlayRestartsTheCurrentState) {
     Animator* a = MakeAnimator();
     a->Play("pose");

@@ -109,6 +109,10 @@ struct StopCase {
     void (*act)(lumo::test::TestEngine&, AudioSource&);
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AudioSourceStops : public AudioSourceTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(AudioSourceStops, SilencesEveryVoice) {
