@@ -13,6 +13,8 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
         "--headless", o.headless,
         "Run without a window: fixed 1/60 s frames of simulated time, as fast as possible");
     cli.add_option("--assets", o.assets, "Assets folder (default: the bundled assets)");
+    cli.add_option("--data", o.dataFolder,
+                   "Read-only data folder of loose content files (default: the assets folder)");
     cli.add_option("--prefs", o.preferences,
                    "Preferences file (default: in the user's data folder)");
     cli.add_option("--seed", o.seed, "Seed of the random numbers");

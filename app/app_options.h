@@ -12,6 +12,7 @@ namespace lumo::app {
 struct AppOptions {
     bool headless = false;
     std::filesystem::path assets;       // empty: the bundled assets folder
+    std::filesystem::path dataFolder;   // empty: the assets folder (loose-file content)
     std::filesystem::path preferences;  // empty: the user's data folder
     std::uint64_t seed = 1;
     std::filesystem::path script;

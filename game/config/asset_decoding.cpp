@@ -1,0 +1,25 @@
+#include "game/config/asset_decoding.h"
+
+#include "engine/core/log.h"
+#include "engine/media/image.h"
+
+namespace lumo {
+
+ImageRef DecodeLoadedImage(const std::string& name, std::span<const std::uint8_t> bytes,
+                           engine::Log& log) {
+    auto image = engine::DecodeImage(bytes);
+    if (!image) {
+        log.Write("image unreadable: " + name);
+        return nullptr;
+    }
+    return std::make_shared<const LoadedImage>(LoadedImage{name, std::move(*image)});
+}
+
+ClipRef DecodeLoadedClip(const std::string& name, std::span<const std::uint8_t> bytes,
+                         int sampleRate, engine::Log& log) {
+    ClipRef clip = engine::DecodeClip(name, bytes, sampleRate);
+    if (!clip) log.Write("audio unreadable: " + name);
+    return clip;
+}
+
+}  // namespace lumo

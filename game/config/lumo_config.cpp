@@ -1,0 +1,144 @@
+#include "game/config/lumo_config.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "engine/audio/mixer.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/resources/resource_loader.h"
+#include "game/config/asset_decoding.h"
+#include "game/config/key_value_text.h"
+
+namespace lumo {
+
+namespace {
+
+constexpr std::string_view kResourceFolder = "external/";
+constexpr std::string_view kConfigFolder = "configs/";
+
+std::string FullPath(std::string_view path) {
+    return std::string(kResourceFolder) + std::string(path);
+}
+
+}  // namespace
+
+using Text = std::optional<std::string>;
+using Bytes = std::optional<std::vector<std::uint8_t>>;
+using TextMap = std::map<std::string, std::string>;
+
+template <>
+Text LumoConfig::LoadResource<Text>(std::string_view path) const {
+    return resources_->LoadText(FullPath(path));
+}
+
+template <>
+Bytes LumoConfig::LoadResource<Bytes>(std::string_view path) const {
+    return resources_->LoadBytes(FullPath(path), engine::ResourceKind::Bytes);
+}
+
+template <>
+ImageRef LumoConfig::LoadResource<ImageRef>(std::string_view path) const {
+    const std::string full = FullPath(path);
+    const auto bytes = resources_->LoadBytes(full, engine::ResourceKind::Image);
+    if (!bytes) return nullptr;
+    return DecodeLoadedImage(full, *bytes, *log_);
+}
+
+template <>
+ClipRef LumoConfig::LoadResource<ClipRef>(std::string_view path) const {
+    const std::string full = FullPath(path);
+    const auto bytes = resources_->LoadBytes(full, engine::ResourceKind::Audio);
+    if (!bytes) return nullptr;
+    return DecodeLoadedClip(full, *bytes, sampleRate_, *log_);
+}
+
+template <>
+TextMap LumoConfig::LoadResources<TextMap>(std::string_view path) const {
+    TextMap texts;
+    for (auto& [key, text] : resources_->LoadAllTexts(FullPath(path)))
+        texts.emplace(std::move(key), std::move(text));
+    return texts;
+}
+
+LumoConfig::LumoConfig(const engine::ResourceLoader& resources, engine::Log& log, int sampleRate)
+    : resources_(&resources), log_(&log), sampleRate_(sampleRate) {}
+
+LumoConfig::LumoConfig(engine::Engine& engine)
+    : LumoConfig(engine.Resources(), engine.GetLog(), engine.GetMixer().SampleRate()) {}
+
+void LumoConfig::LoadConfig(std::string configName, std::string_view config) {
+    name = std::move(configName);
+    ParseKeyValueText(config, values);
+}
+
+void LumoConfig::LoadConfigFromPath(std::string_view path) {
+    const std::string resource = std::string(kConfigFolder) + QuitFileExtensionPath(path);
+    Text text = LoadResource<Text>(resource);
+    if (!text) log_->Write("config missing, read as empty: " + FullPath(resource));
+    LoadConfig(std::filesystem::path(std::string(path)).stem().string(), text.value_or(""));
+}
+
+std::vector<std::string>& LumoConfig::GetValues(const std::string& key) {
+    return values.GetOrAdd(key);
+}
+
+std::optional<std::string> LumoConfig::GetValue(const std::string& key) {
+    const auto& list = GetValues(key);
+    if (list.empty()) return std::nullopt;
+    return list.front();
+}
+
+std::optional<std::string> LumoConfig::NonEmptyValue(const std::string& key) {
+    auto value = GetValue(key);
+    if (!value || value->empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> LumoConfig::GetFileContentValue(const std::string& key) {
+    const auto value = NonEmptyValue(key);
+    if (!value) return std::nullopt;
+    return LoadResource<Text>(QuitFileExtensionPath(*value));
+}
+
+std::optional<TextMap> LumoConfig::GetFileContentValues(const std::string& key) {
+    const auto value = NonEmptyValue(key);
+    if (!value) return std::nullopt;
+    return LoadResources<TextMap>(QuitFileExtensionPath(*value));
+}
+
+Bytes LumoConfig::GetBytesValue(const std::string& key) {
+    const auto value = NonEmptyValue(key);
+    if (!value) return std::nullopt;
+    return LoadResource<Bytes>(QuitFileExtensionPath(*value));
+}
+
+ImageRef LumoConfig::GetSpriteValue(const std::string& key) {
+    const auto value = NonEmptyValue(key);
+    if (!value) return nullptr;
+    return LoadResource<ImageRef>(QuitFileExtensionPath(*value));
+}
+
+engine::Routine LumoConfig::GetAudioClipValue(std::string key,
+                                              std::function<void(ClipRef)> callback) {
+    const auto value = NonEmptyValue(key);
+    if (!value) co_return;
+    ClipRef clip = LoadResource<ClipRef>(QuitFileExtensionPath(*value));
+    if (callback) callback(std::move(clip));
+}
+
+float LumoConfig::GetFloatValue(const std::string& key) {
+    const auto value = GetValue(key);
+    if (!value) return 0.0f;
+    return ParseConfigFloat(*value);
+}
+
+std::optional<std::string> LumoConfig::ToFileContent(std::string_view path) const {
+    return LoadResource<Text>(QuitFileExtensionPath(path));
+}
+
+std::string LumoConfig::QuitFileExtensionPath(std::string_view path) {
+    return std::string(path.substr(0, path.find('.')));
+}
+
+}  // namespace lumo

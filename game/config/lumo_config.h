@@ -1,0 +1,84 @@
+#pragma once
+// A key-value configuration file read from the bundled content, whose values name further
+// resources below "external/": texts, bytes, pictures, sounds and whole folders of texts.
+//
+// Every resource read logs "load resource(<kind>): external/..." (the loader writes that line),
+// and a path can never leave the assets folder: the loader refuses it and it reads as missing.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/routine.h"
+#include "game/config/config_values.h"
+#include "game/config/loaded_assets.h"
+
+namespace engine {
+class Engine;
+class Log;
+class ResourceLoader;
+}  // namespace engine
+
+namespace lumo {
+
+class LumoConfig {
+  public:
+    // `sampleRate` is the mixer's: clips are converted to it once, when they are loaded.
+    LumoConfig(const engine::ResourceLoader& resources, engine::Log& log, int sampleRate);
+    explicit LumoConfig(engine::Engine& engine);
+
+    std::string name;
+    ConfigValues values;
+
+    // Adds the pairs of `config` to `values` (never clears them).
+    void LoadConfig(std::string configName, std::string_view config);
+    // Reads "external/configs/<path without extension>". A missing file logs one line and reads
+    // as an empty configuration.
+    void LoadConfigFromPath(std::string_view path);
+
+    std::vector<std::string>& GetValues(const std::string& key);
+    std::optional<std::string> GetValue(const std::string& key);
+
+    // Resources named by the key's first value; nothing when the value is missing or empty, or
+    // when the resource does not exist.
+    std::optional<std::string> GetFileContentValue(const std::string& key);
+    // Every text directly in the named folder, by file name without extension. A missing
+    // folder gives an empty map; a missing or empty value gives nothing.
+    std::optional<std::map<std::string, std::string>> GetFileContentValues(const std::string& key);
+    std::optional<std::vector<std::uint8_t>> GetBytesValue(const std::string& key);
+    ImageRef GetSpriteValue(const std::string& key);
+    // Loads the clip named by the key's first value and hands it (possibly null) to `callback`.
+    // With a missing or empty value the callback is not called. Finishes in its first step.
+    // The object must outlive the routine.
+    engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback);
+    // 0 when the value is missing, empty or not a number.
+    float GetFloatValue(const std::string& key);
+
+    // The text resource `path` itself (not a key).
+    std::optional<std::string> ToFileContent(std::string_view path) const;
+
+    // `path` up to its first full stop: resource names carry no extension, and content may
+    // write one or not. A full stop in a folder name cuts there too.
+    static std::string QuitFileExtensionPath(std::string_view path);
+
+  private:
+    // The resource at "external/" + path, of the kind the result type names.
+    template <class T>
+    T LoadResource(std::string_view path) const;
+    // Every resource of that kind directly in the folder "external/" + path.
+    template <class T>
+    T LoadResources(std::string_view path) const;
+
+    // The first value when it is present and not empty.
+    std::optional<std::string> NonEmptyValue(const std::string& key);
+
+    const engine::ResourceLoader* resources_;
+    engine::Log* log_;
+    int sampleRate_;
+};
+
+}  // namespace lumo

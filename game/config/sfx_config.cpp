@@ -1,0 +1,34 @@
+#include "game/config/sfx_config.h"
+
+#include <functional>
+#include <vector>
+
+namespace lumo {
+
+namespace {
+
+void Store(const std::string& key, ClipRef clip) {
+    if (!SFXConfig::sfx.contains(key)) SFXConfig::sfx.emplace(key, std::move(clip));
+}
+
+}  // namespace
+
+engine::Routine SFXConfig::LoadSFX(LumoConfig config) {
+    std::vector<std::string> keys;
+    for (const auto& entry : config.values) keys.push_back(entry.first);
+    for (const std::string& key : keys) {
+        // Named, not temporaries inside the co_await: GCC 12 destroys such temporaries twice.
+        std::function<void(ClipRef)> store = [key](ClipRef clip) { Store(key, std::move(clip)); };
+        engine::Routine load = config.GetAudioClipValue(key, std::move(store));
+        co_await std::move(load);
+        co_await engine::NextFrame();
+    }
+}
+
+ClipRef SFXConfig::TryGetSFX(std::string_view key) {
+    if (key.empty()) return nullptr;
+    const auto it = sfx.find(key);
+    return it == sfx.end() ? nullptr : it->second;
+}
+
+}  // namespace lumo
