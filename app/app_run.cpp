@@ -13,6 +13,7 @@
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/platform/sdl/sdl_window.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/frame_capture.h"
 #include "engine/resources/resource_loader.h"
 #include "game/scene/game_scene.h"
 
@@ -72,10 +73,24 @@ int RunHeadless(const AppOptions& o, const char* argv0) {
         std::cerr << "lumo: a headless run ends with --script, --seconds or --frames\n";
         return 2;
     }
+    // Headless frames are never drawn; screenshots draw into this memory surface of the output
+    // size, so they show what a window of that size would.
+    std::string offscreenError;
+    auto offscreen =
+        engine::platform::SdlRenderer::Offscreen(o.windowWidth, o.windowHeight, offscreenError);
     engine::Engine engine(EngineOptionsFor(o, argv0));
     engine.GetViewport().Resize(
         {1280, 720}, {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
     engine::Driver driver(engine);
+    if (offscreen) {
+        engine.AttachRenderer(offscreen.get());
+        driver.SetScreenshotter([&engine](const std::filesystem::path& file) {
+            return engine::WriteScreenshot(engine, file);
+        });
+    } else {
+        engine.GetLog().Write("no offscreen renderer (" + offscreenError +
+                              "); screenshots are off");
+    }
     if (o.seconds) driver.SetEndTime(*o.seconds);
     if (o.frames) driver.SetEndFrame(*o.frames);
     engine.LoadScene(BuildGameScene);
@@ -119,6 +134,9 @@ int RunWindowed(const AppOptions& o, const char* argv0) {
     engine.AttachRenderer(renderer.get());
     if (audio) engine.AttachAudioOutput(audio.get(), SdlAudioOutput::kTargetQueuedFrames);
     engine::Driver driver(engine);
+    driver.SetScreenshotter([&engine](const std::filesystem::path& file) {
+        return engine::WriteScreenshot(engine, file);
+    });
     engine.LoadScene(BuildGameScene);
 
     using Clock = std::chrono::steady_clock;

@@ -1,11 +1,15 @@
 #include "engine/engine.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/media/texture_cache.h"
 #include "engine/physics/box_collider.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
 #include "engine/resources/resource_loader.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/font_service.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -22,7 +26,11 @@ Engine::Engine(const EngineOptions& options) : options_(options), random_(option
         return c && c->GetObject().ActiveInHierarchy();
     });
     routines_.SetFailureReport([this](const std::string& line) { log_.Write(line); });
+    textures_ = std::make_unique<TextureCache>(*resources_);
+    fonts_ = std::make_unique<FontService>(*resources_, log_);
     scene_ = std::make_unique<Scene>(*this);
+    ui_ = std::make_unique<UiSystem>(*scene_);
+    frameRenderer_ = std::make_unique<FrameRenderer>(*this);
 }
 
 Engine::~Engine() {
@@ -32,7 +40,9 @@ Engine::~Engine() {
 }
 
 void Engine::AttachRenderer(platform::Renderer* renderer) {
-    (void)renderer;
+    renderer_ = renderer;
+    textures_->SetRenderer(renderer);
+    frameRenderer_->SetRenderer(renderer);
 }
 
 void Engine::AttachAudioOutput(platform::AudioOutput* output, int targetQueuedFrames) {
@@ -65,7 +75,7 @@ void Engine::ForEachComponent(const std::function<void(Component&)>& fn) {
 }
 
 bool Engine::IsPointerOverWidget() const {
-    return false;
+    return ui_->IsOverWidget(input_.PointerPosition());
 }
 
 Camera* Engine::MainCamera() {
@@ -103,6 +113,7 @@ void Engine::Frame(Seconds realDelta) {
     if (input_.BackgroundRequested())
         ForEachComponent([](Component& c) { c.OnApplicationBackground(); });
     if (input_.QuitRequested()) Quit();
+    ui_->ProcessPointer(input_);
     DispatchColliderPress();
 
     // 2. Pending start hooks, then the per-frame steps of all active components.
@@ -126,12 +137,20 @@ void Engine::Frame(Seconds realDelta) {
     // 6. Deferred destroys, then a requested reload.
     scene_->FlushDestroys(time_.time);
     if (reloadRequested_) DoReload();
+
+    // 7. Render, only when something visible changed; headless runs draw for screenshots only.
+    if (!options_.headless && NeedsRedraw()) Render();
 }
 
-void Engine::Render() {}
+void Engine::Render() {
+    if (!renderer_) return;
+    frameRenderer_->Draw();
+    // Drawing may itself settle layouts (layout groups), which counts as drawn.
+    drawnStamp_ = scene_->ChangeStamp();
+}
 
 bool Engine::NeedsRedraw() const {
-    return scene_->ChangeStamp() != drawnStamp_;
+    return scene_->ChangeStamp() != drawnStamp_ || frameRenderer_->OutputChanged();
 }
 
 void Engine::RunQuitHooks() {

@@ -25,6 +25,10 @@ class ResourceLoader;
 class Preferences;
 class TweenSystem;
 class Mixer;
+class TextureCache;
+class FontService;
+class UiSystem;
+class FrameRenderer;
 
 struct EngineOptions {
     std::filesystem::path assetsRoot;
@@ -58,6 +62,9 @@ class Engine {
     Preferences& Prefs() { return *prefs_; }
     TweenSystem& Tweens() { return *tweens_; }
     Mixer& GetMixer() { return *mixer_; }
+    TextureCache& Textures() { return *textures_; }
+    FontService& Fonts() { return *fonts_; }
+    UiSystem& Ui() { return *ui_; }
     Scene& GetScene() { return *scene_; }
     const EngineOptions& Options() const { return options_; }
     bool Headless() const { return options_.headless; }
@@ -67,6 +74,7 @@ class Engine {
     void AttachRenderer(platform::Renderer* renderer);
     void AttachAudioOutput(platform::AudioOutput* output, int targetQueuedFrames);
     platform::Window* Window() { return window_; }
+    platform::Renderer* GetRenderer() { return renderer_; }
 
     // The scene is built by a factory, and rebuilt by it on reload.
     void LoadScene(SceneFactory factory);
@@ -114,6 +122,11 @@ class Engine {
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FontService> fonts_;
+    std::unique_ptr<UiSystem> ui_;
+    std::unique_ptr<FrameRenderer> frameRenderer_;
+    platform::Renderer* renderer_ = nullptr;
     std::unique_ptr<Scene> scene_;
     SceneFactory factory_;
     platform::Window* window_ = nullptr;

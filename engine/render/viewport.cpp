@@ -17,6 +17,11 @@ void Viewport::Resize(Vec2 windowSize, Vec2 outputSize) {
     outputSize_ = outputSize;
 }
 
+void Viewport::SetOutputSize(Vec2 outputSize) {
+    outputRect_ = Fit(outputSize);
+    outputSize_ = outputSize;
+}
+
 Vec2 Viewport::WindowToLayout(Vec2 p) const {
     return {(p.x - windowRect_.x) * kLayoutWidth / windowRect_.w,
             (p.y - windowRect_.y) * kLayoutHeight / windowRect_.h};

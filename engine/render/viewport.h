@@ -12,6 +12,8 @@ class Viewport {
 
     // windowSize: the size input events are measured in; outputSize: the drawable pixels.
     void Resize(Vec2 windowSize, Vec2 outputSize);
+    // The renderer's size changed (a high-DPI drawable, an offscreen target); input keeps its map.
+    void SetOutputSize(Vec2 outputSize);
 
     Vec2 WindowToLayout(Vec2 windowPoint) const;
     Vec2 LayoutToWindow(Vec2 layoutPoint) const;
@@ -20,6 +22,8 @@ class Viewport {
     Rect OutputRect() const { return outputRect_; }
     float OutputScale() const { return outputRect_.w / kLayoutWidth; }
     Vec2 OutputSize() const { return outputSize_; }
+    // The rectangle of the window that shows the layout, in window coordinates.
+    Rect WindowRect() const { return windowRect_; }
 
   private:
     static Rect Fit(Vec2 size);

@@ -1,0 +1,58 @@
+#pragma once
+// Pictures decoded once per resource and shared by every sprite and image that shows them. The
+// renderer's copy of a picture is made the first time it is drawn, so the cache works the same
+// headless without any renderer (tests ask a picture's size and never draw it).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/media/image.h"
+#include "engine/platform/platform.h"
+
+namespace engine {
+
+class ResourceLoader;
+
+// A decoded picture with the name it was loaded by (what scene dumps show).
+struct Texture {
+    std::string name;
+    Image image;
+    int Width() const { return image.w; }
+    int Height() const { return image.h; }
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+class TextureCache {
+  public:
+    explicit TextureCache(const ResourceLoader& loader) : loader_(loader) {}
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The picture a resource name stands for, decoded on first use; nullptr when it is missing or
+    // not a picture. The loader writes its usual line for the first load only.
+    TexturePtr Load(std::string_view name);
+    // A picture made by code (test pictures, generated shapes), shown under `name` in dumps.
+    TexturePtr FromImage(std::string name, Image image);
+
+    // Renderer textures belong to one renderer: attaching another forgets the old copies, which
+    // are freed with their renderer (it may already be gone, so it is never called again).
+    void SetRenderer(platform::Renderer* renderer);
+    // The renderer's texture for a picture, created on first use; 0 without a renderer.
+    platform::TextureId Upload(const Texture& texture);
+
+    std::size_t DecodedCount() const { return byName_.size(); }
+
+  private:
+    const ResourceLoader& loader_;
+    std::unordered_map<std::string, TexturePtr> byName_;
+    std::vector<TexturePtr> made_;  // pictures from FromImage, kept alive with their uploads
+    platform::Renderer* renderer_ = nullptr;
+    std::unordered_map<const Texture*, platform::TextureId> uploaded_;
+};
+
+}  // namespace engine

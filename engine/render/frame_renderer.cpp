@@ -1,0 +1,115 @@
+#include "engine/render/frame_renderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/engine.h"
+#include "engine/media/texture_cache.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/font_service.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+namespace {
+constexpr Rect kLayoutRect{0, 0, Viewport::kLayoutWidth, Viewport::kLayoutHeight};
+}
+
+void FrameRenderer::SetRenderer(platform::Renderer* renderer) {
+    if (renderer == renderer_) return;
+    renderer_ = renderer;
+    pages_.clear();
+    drawnSize_ = {};
+}
+
+bool FrameRenderer::OutputChanged() const {
+    return renderer_ && !(renderer_->OutputSize() == drawnSize_);
+}
+
+void FrameRenderer::GatherWorld() {
+    Camera* camera = engine_.MainCamera();
+    if (!camera) return;
+    sprites_ = engine_.GetScene().FindObjectsOfType<SpriteRenderer>();
+    std::erase_if(sprites_, [](SpriteRenderer* s) { return !s->Enabled(); });
+    std::stable_sort(sprites_.begin(), sprites_.end(), [](SpriteRenderer* a, SpriteRenderer* b) {
+        return a->SortingOrder() < b->SortingOrder();
+    });
+    for (SpriteRenderer* s : sprites_) s->AppendDraw(list_, *camera);
+}
+
+void FrameRenderer::GatherCanvases() {
+    engine_.Ui().Collect(nodes_);
+    FontService& fonts = engine_.Fonts();
+    for (const UiNode& node : nodes_) {
+        list_.SetClip(node.clip);
+        node.graphic->AppendDraw(list_, node.space, fonts);
+    }
+}
+
+void FrameRenderer::UploadGlyphs() {
+    GlyphAtlas& atlas = engine_.Fonts().Atlas();
+    if (!atlas.HasDirty()) return;
+    const int size = atlas.PageSize();
+    for (const AtlasDirtyRegion& d : atlas.TakeDirty()) {
+        auto page = static_cast<std::size_t>(d.page);
+        if (pages_.size() <= page) pages_.resize(page + 1, 0);
+        std::span<const std::uint8_t> pixels = atlas.PagePixels(d.page);
+        if (d.newPage || pages_[page] == 0) {
+            // A page seen for the first time (or a new atlas after a font change).
+            if (pages_[page] != 0) renderer_->DestroyTexture(pages_[page]);
+            pages_[page] = renderer_->CreateTexture(size, size, pixels.data());
+            continue;
+        }
+        const PixelRect& r = d.rect;
+        if (r.w <= 0 || r.h <= 0) continue;
+        uploadScratch_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 4);
+        for (int row = 0; row < r.h; ++row)
+            std::memcpy(uploadScratch_.data() + static_cast<std::size_t>(row * r.w * 4),
+                        pixels.data() + (static_cast<std::size_t>(r.y + row) * size + r.x) * 4,
+                        static_cast<std::size_t>(r.w) * 4);
+        renderer_->UpdateTexture(pages_[page], r.x, r.y, r.w, r.h, uploadScratch_.data());
+    }
+}
+
+platform::TextureId FrameRenderer::Resolve(const DrawTexture& t) {
+    switch (t.kind) {
+        case DrawTexture::Kind::None:
+            return 0;
+        case DrawTexture::Kind::Picture:
+            return t.picture ? engine_.Textures().Upload(*t.picture) : 0;
+        case DrawTexture::Kind::GlyphPage: {
+            auto page = static_cast<std::size_t>(t.page);
+            return page < pages_.size() ? pages_[page] : 0;
+        }
+    }
+    return 0;
+}
+
+void FrameRenderer::Draw() {
+    if (!renderer_) return;
+    platform::Size size = renderer_->OutputSize();
+    Viewport& viewport = engine_.GetViewport();
+    Vec2 output{static_cast<float>(size.w), static_cast<float>(size.h)};
+    if (!(viewport.OutputSize() == output)) viewport.SetOutputSize(output);
+    drawnSize_ = size;
+
+    list_.Clear();
+    // The layout's background; whatever lies outside it is letterbox and stays black.
+    Camera* camera = engine_.MainCamera();
+    list_.SetClip(kLayoutRect);
+    list_.AddRect(DrawTexture::Plain(), kLayoutRect, {0, 0, 1, 1},
+                  camera ? camera->background : Color::Black());
+    GatherWorld();
+    GatherCanvases();
+    UploadGlyphs();
+
+    renderer_->BeginFrame(Color::Black());
+    Rect out = viewport.OutputRect();
+    list_.Submit(*renderer_, [this](const DrawTexture& t) { return Resolve(t); },
+                 viewport.OutputScale(), {out.x, out.y});
+    drawCalls_ = static_cast<int>(list_.Batches().size());
+    renderer_->Present();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// Step 7 of the frame: the camera's background over the letterboxed layout (the bars stay
+// black), the world's sprites through the main camera, then the canvases in sort order. The
+// geometry is gathered first and submitted in batches per texture, after the glyph atlas has
+// been uploaded with everything the labels asked for.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/platform/platform.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+class Engine;
+class SpriteRenderer;
+
+class FrameRenderer {
+  public:
+    explicit FrameRenderer(Engine& engine) : engine_(engine) {}
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Forgets what was made on the previous renderer (it frees its own textures).
+    void SetRenderer(platform::Renderer* renderer);
+    // Draws the current state and presents it; no-op without a renderer.
+    void Draw();
+    // Whether the output changed since the last Draw (a resized window needs a new frame even
+    // when the scene did not change).
+    bool OutputChanged() const;
+
+    // What the last Draw submitted (benchmarks and tests look at the batching).
+    const DrawList& LastFrame() const { return list_; }
+    int LastDrawCalls() const { return drawCalls_; }
+
+  private:
+    void GatherWorld();
+    void GatherCanvases();
+    void UploadGlyphs();
+    platform::TextureId Resolve(const DrawTexture& texture);
+
+    Engine& engine_;
+    platform::Renderer* renderer_ = nullptr;
+    DrawList list_;
+    std::vector<UiNode> nodes_;
+    std::vector<SpriteRenderer*> sprites_;
+    std::vector<platform::TextureId> pages_;
+    std::vector<std::uint8_t> uploadScratch_;
+    platform::Size drawnSize_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine
