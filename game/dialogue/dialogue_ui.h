@@ -1,0 +1,125 @@
+#pragma once
+// The full-screen story window: plays one dialogue script at a time -- background, a figure on
+// each side, a text panel with a name box, story music, sound effects and screen fades. Lines are
+// typed out and the player advances by clicking anywhere (or Space / Enter / a tap); the wait
+// handle is marked done when the script ends.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+#include "engine/tween/tween_handle.h"
+#include "game/basic/base_window.h"
+#include "game/basic/yield_operation_handle.h"
+#include "game/dialogue/dialogue_data.h"
+#include "game/dialogue/picture_textures.h"
+
+namespace engine {
+class Button;
+class Label;
+class Object;
+class UiImage;
+}  // namespace engine
+
+namespace lumo {
+
+class DialogueUI : public BaseWindowGeneric<DialogueUI> {
+  public:
+    static constexpr std::string_view COMMAND_FIGURE = "figure";
+    static constexpr std::string_view COMMAND_NAME = "name";
+    static constexpr std::string_view COMMAND_SAY = "say";
+    static constexpr std::string_view COMMAND_BG = "bg";
+    static constexpr std::string_view COMMAND_SFX = "sfx";
+    static constexpr std::string_view COMMAND_CLICK = "click";
+    static constexpr std::string_view COMMAND_BGM = "bgm";
+    static constexpr std::string_view COMMAND_FADE = "fade";
+
+    // Typing, clicking and fading, tuned here in one place.
+    static constexpr float kTypingStep = 0.05f;     // seconds between two typing steps, at least
+    static constexpr float kClickInterval = 0.25f;  // seconds between two accepted clicks
+    static constexpr float kFadeWait = 1.0f;        // the wipe covers the screen after this
+    static constexpr float kFigureFadeIn = 0.5f;
+    static constexpr float kFigureFadeOut = 0.25f;
+    static constexpr float kFigureHeight = 576;
+    static constexpr float kFigureStartScale = 1.05f;
+    static constexpr float kFigureScaleTime = 1.0f;
+    static constexpr float kLongPress = 0.5f;  // real seconds a finger rests to hide the panel
+    static constexpr engine::Vec2 kCoverSize{1280, 720};
+    static constexpr std::string_view kNarrator = "旁白";
+    static constexpr std::string_view kEndMessage = "对话已结束";
+
+    YieldHandle m_yieldOperationHandle;
+    engine::Ref<engine::UiImage> m_imgBG;
+    engine::Ref<engine::UiImage> m_imgCharaLeft;
+    engine::Ref<engine::UiImage> m_imgCharaRight;
+    engine::Ref<engine::Object> m_goPanel;
+    engine::Ref<engine::Label> m_lblContent;
+    engine::Ref<engine::Object> m_goName;
+    engine::Ref<engine::Label> m_lblName;
+    engine::Ref<engine::Button> m_btnScreen;
+
+    float nextAvailableClickTime = 0;
+    std::shared_ptr<const DialogueData> dlg;
+    int index = 0;
+    bool isSaying = false;
+    // Whole characters (code points) of the line shown at the next typing step.
+    int sayIndex = 0;
+    std::string sayContent;
+    float sayTimer = 0;
+    bool freezeInput = false;
+    std::string currentSpeaker;
+    bool isHidingTalk = false;
+
+    // Shows the window and plays `data` (none: the handle is done and the window closes again).
+    void StartDialogue(std::shared_ptr<const DialogueData> data);
+    YieldHandle GetYieldOperationHandle() const { return m_yieldOperationHandle; }
+    // Runs instructions until one stops the run or the script ends.
+    void ExecuteAndNext();
+    // One advance step as a click makes it, without the click guards.
+    void TryNextInst();
+    void SetSayFinish();
+    void SetHidingTalk();
+    void CancelHidingTalk();
+    // Shows the figure chara.name on `img`, or fades it out when there is none.
+    void SetCharacterImg(engine::UiImage* img, std::string_view chara, std::string_view name,
+                         bool instant);
+    void ToggleImage(engine::UiImage* img, bool visible, float duration, bool instant);
+    void SetBG(std::string_view name);
+
+    void CodeGenBindMembers() override;
+    void OnUpdate() override;
+    void RemapRefs(const engine::RefRemap& remap) override;
+    // Adds "state": index, isSaying, isHidingTalk, currentSpeaker.
+    void Dump(nlohmann::json& entry) const override;
+
+  protected:
+    void OnClose() override;
+
+  private:
+    bool IsFinished() const;
+    void OnButtonScreenClick();
+    void SetSpeaker(const std::string& speaker);
+    void ReportSpeaker(const std::string& content);
+    void PlayFade();
+    engine::Routine FadeRoutine();
+    void PlayBGM(const std::string& bgm);
+    void StopBGM();
+    void PlaySFX(const std::string& sfx);
+    void CreateYieldOperationHandle();
+    void TrySetDone();
+    void ShowTypedPrefix();
+    void UpdateLongPress();
+    bool CheatMode() const;
+
+    std::map<const engine::UiImage*, engine::TweenHandle> m_tweens;
+    PictureTextures textures_;
+    // A finger resting on the screen: how long, and whether it already toggled the panel (so
+    // lifting it is not also a click).
+    float touchHeld_ = 0;
+    bool longPressUsed_ = false;
+};
+
+}  // namespace lumo
