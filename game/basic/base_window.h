@@ -1,0 +1,95 @@
+#pragma once
+// Every screen of the game is a window: a scene object with its own canvas and a component
+// derived from BaseWindowGeneric<T>. A window binds its widgets once, then is only shown and
+// closed; lists of repeated items are filled from a template and reused.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "game/basic/active_scene.h"
+#include "game/basic/list_items.h"
+
+namespace lumo {
+
+class BaseWindow : public engine::Component {
+  public:
+    bool hasInit = false;
+
+    // Binds the widgets and runs the init hook, once.
+    void Init() {
+        if (hasInit) return;
+        hasInit = true;
+        CodeGenBindMembers();
+        OnInit();
+    }
+    virtual void CodeGenBindMembers() {}
+    virtual void OnInit() {}
+
+  protected:
+    // The engine's wake: the same as Init (the director usually got there first).
+    void Awake() override { Init(); }
+};
+
+template <class T>
+class BaseWindowGeneric : public BaseWindow {
+  public:
+    engine::Ref<engine::Canvas> canvas;
+
+    // The window of this class, found again in the scene (inactive ones included) when the
+    // stored one is gone. Never initialises it.
+    static T* I() {
+        if (!instance) {
+            if (engine::Scene* scene = ActiveScene::Get())
+                instance = scene->FindObjectOfType<T>(true);
+        }
+        return instance.Get();
+    }
+
+    bool IsShown() const { return GetObject().ActiveSelf() && canvas && canvas->Enabled(); }
+
+    virtual void Show() {
+        if (GetObject().ActiveSelf()) return;
+        GetObject().SetActive(true);
+        OnShow();
+    }
+    virtual void Close() {
+        if (!GetObject().ActiveSelf()) return;
+        GetObject().SetActive(false);
+        OnClose();
+    }
+
+    void OnInit() override {
+        instance = static_cast<T*>(this);
+        canvas = GetObject().GetComponent<engine::Canvas>();
+    }
+
+    std::unique_ptr<engine::Component> Clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+
+    template <class ListItem>
+    void SetListItem(ItemList<ListItem>& list, engine::Object* itemTemplate, engine::Object* root,
+                     int count, const std::function<void(ListItem&)>& onItemCreate = {}) {
+        FillListItems(list, itemTemplate, root, count, onItemCreate);
+    }
+    template <class ListItem>
+    static int GetListItemIndex(const ItemList<ListItem>& list, const ListItem* item) {
+        return ListItemIndex(list, item);
+    }
+
+  protected:
+    virtual void OnShow() {}
+    virtual void OnClose() {}
+    void Awake() final { BaseWindow::Awake(); }
+
+  private:
+    static inline engine::Ref<T> instance;
+};
+
+}  // namespace lumo
