@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/resources/path_guard.h"
 
 namespace engine {
 
@@ -19,42 +20,6 @@ constexpr std::array<std::string_view, 5> kTextExtensions = {".txt", ".json", ".
                                                              ".bytes"};
 constexpr std::array<std::string_view, 3> kImageExtensions = {".png", ".jpg", ".jpeg"};
 constexpr std::array<std::string_view, 2> kAudioExtensions = {".wav", ".ogg"};
-
-// Checks what the name itself says, before the disk is asked anything.
-// Backslashes are refused rather than treated as ordinary characters because
-// on Windows they are separators and "..\\x" would climb out there.
-bool NameStaysInside(std::string_view name) {
-    if (name.empty()) return false;
-    if (name.find('\0') != std::string_view::npos) return false;
-    if (name.find('\\') != std::string_view::npos) return false;
-    if (name.front() == '/') return false;
-    if (fs::path(std::string(name)).has_root_path()) return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = std::min(name.find('/', start), name.size());
-        if (name.substr(start, end - start) == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-// Log lines must stay single lines whatever a caller passes in, so control
-// bytes in a name are shown as \xNN.
-std::string Printable(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            std::array<char, 5> escaped{};
-            std::snprintf(escaped.data(), escaped.size(), "\\x%02x", byte);
-            out += escaped.data();
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
 
 std::string_view ExtensionOf(std::string_view name) {
     const std::size_t slash = name.rfind('/');
@@ -70,32 +35,6 @@ std::size_t ExtensionRank(std::string_view extension, ResourceKind kind) {
     const auto extensions = KindExtensions(kind);
     const auto it = std::find(extensions.begin(), extensions.end(), extension);
     return static_cast<std::size_t>(it - extensions.begin());
-}
-
-bool IsRegularFile(const fs::path& path) {
-    std::error_code error;
-    return fs::is_regular_file(path, error);
-}
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> data;
-    std::array<char, 64 * 1024> chunk{};
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.data());
-        data.insert(data.end(), begin, begin + in.gcount());
-    }
-    if (in.bad()) return std::nullopt;
-    return data;
-}
-
-std::string TextFromBytes(const std::vector<std::uint8_t>& bytes) {
-    std::string text(bytes.begin(), bytes.end());
-    // Editors on Windows like to start UTF-8 files with a byte order mark;
-    // no parser of ours wants it.
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return text;
 }
 
 }  // namespace
@@ -154,7 +93,7 @@ std::optional<std::vector<std::uint8_t>> ResourceLoader::LoadBytesQuiet(std::str
 std::vector<std::pair<std::string, std::string>> ResourceLoader::LoadAllTexts(
     std::string_view folder) const {
     log_.Write("load resources(" + std::string(KindLabel(ResourceKind::Text)) +
-               "): " + Printable(folder));
+               "): " + PrintableName(folder));
     std::vector<std::pair<std::string, std::string>> texts;
     if (!NameStaysInside(folder)) {
         Refuse(folder);
@@ -230,7 +169,7 @@ std::optional<std::vector<std::uint8_t>> ResourceLoader::ReadBytes(std::string_v
                                                                    ResourceKind kind,
                                                                    bool logLoad) const {
     if (logLoad) {
-        log_.Write("load resource(" + std::string(KindLabel(kind)) + "): " + Printable(name));
+        log_.Write("load resource(" + std::string(KindLabel(kind)) + "): " + PrintableName(name));
     }
     const auto path = FindFile(name, kind);
     if (!path) return std::nullopt;
@@ -240,7 +179,7 @@ std::optional<std::vector<std::uint8_t>> ResourceLoader::ReadBytes(std::string_v
 std::optional<std::string> ResourceLoader::ReadText(std::string_view name, bool logLoad) const {
     if (logLoad) {
         log_.Write("load resource(" + std::string(KindLabel(ResourceKind::Text)) +
-                   "): " + Printable(name));
+                   "): " + PrintableName(name));
     }
     const auto path = FindFile(name, ResourceKind::Text);
     if (!path) return std::nullopt;
@@ -250,23 +189,11 @@ std::optional<std::string> ResourceLoader::ReadText(std::string_view name, bool 
 }
 
 bool ResourceLoader::InsideRoot(const fs::path& path) const {
-    std::error_code error;
-    const fs::path root = fs::canonical(root_, error);
-    if (error) return false;
-    const fs::path resolved = fs::canonical(path, error);
-    if (error) return false;
-    // Compared component by component so "/assets-other" is not taken for
-    // being inside "/assets".
-    auto r = root.begin();
-    auto p = resolved.begin();
-    for (; r != root.end(); ++r, ++p) {
-        if (p == resolved.end() || *p != *r) return false;
-    }
-    return true;
+    return IsInsideFolder(root_, path);
 }
 
 void ResourceLoader::Refuse(std::string_view name) const {
-    log_.Write("resource refused (outside the assets folder): " + Printable(name));
+    log_.Write("resource refused (outside the assets folder): " + PrintableName(name));
 }
 
 fs::path FindBundledAssets(const fs::path& executablePath, const fs::path& sourceDir) {
