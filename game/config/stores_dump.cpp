@@ -10,6 +10,7 @@
 #include "game/config/sfx_config.h"
 #include "game/config/texture_config.h"
 #include "game/config/unlock_records.h"
+#include "game/dialogue/history_item.h"
 
 namespace lumo {
 
@@ -85,6 +86,13 @@ nlohmann::json MusicGameSettings() {
             {"beat_miss_sfx_name", Clean(MusicGameConfig::beat_miss_sfx_name)}};
 }
 
+nlohmann::json History() {
+    nlohmann::json items = nlohmann::json::array();
+    for (const HistoryItem& item : HistoryRecord::items)
+        items.push_back({{"header", Clean(item.header)}, {"content", Clean(item.content)}});
+    return items;
+}
+
 }  // namespace
 
 nlohmann::json StoresDump() {
@@ -104,6 +112,7 @@ nlohmann::json StoresDump() {
              {{"imgNames", Texts(CatalogyConfig::imgNames)},
               {"imgUnlocked", Texts(CatalogyConfig::imgUnlocked)}}},
             {"SaveConfig", {{"unlocked", Texts(SaveConfig::unlocked)}}},
+            {"history", History()},
             {"loaded", ResUtils::loaded}};
 }
 

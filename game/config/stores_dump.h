@@ -11,7 +11,8 @@ class Engine;
 namespace lumo {
 
 // The four setting stores (fields by name), the keys of every catalogue, the gallery list, both
-// unlock sets and `loaded`. Texts that are not valid UTF-8 show U+FFFD in place of broken bytes.
+// unlock sets, the dialogue history (oldest first) and `loaded`. Texts that are not valid UTF-8
+// show U+FFFD in place of broken bytes.
 nlohmann::json StoresDump();
 
 // Adds StoresDump as the section "stores". Once per engine: a second call only repeats it.

@@ -92,7 +92,8 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     void CodeGenBindMembers() override;
     void OnUpdate() override;
     void RemapRefs(const engine::RefRemap& remap) override;
-    // Adds "state": index, isSaying, isHidingTalk, currentSpeaker.
+    // Adds "state": index, isSaying, isHidingTalk, currentSpeaker, and how many characters of
+    // the line are shown (-1: all).
     void Dump(nlohmann::json& entry) const override;
 
   protected:
@@ -101,6 +102,7 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
   private:
     bool IsFinished() const;
     void OnButtonScreenClick();
+    void OnScreenReleased();
     void SetSpeaker(const std::string& speaker);
     void ReportSpeaker(const std::string& content);
     void PlayFade();
@@ -120,6 +122,7 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     // lifting it is not also a click).
     float touchHeld_ = 0;
     bool longPressUsed_ = false;
+    engine::RoutineHandle fadeRoutine_;
 };
 
 }  // namespace lumo

@@ -1,6 +1,9 @@
 #pragma once
-// One recorded line of the dialogue history: who said it (possibly nobody) and what.
+// One recorded line of the dialogue history -- who said it (possibly nobody) and what -- and the
+// record itself. The record is kept beside the stores (it lives for the whole run and survives
+// scene reloads), so the stores dump can show it without knowing the history window.
 
+#include <deque>
 #include <string>
 
 namespace lumo {
@@ -8,6 +11,11 @@ namespace lumo {
 struct HistoryItem {
     std::string header;
     std::string content;
+};
+
+struct HistoryRecord {
+    // Oldest first.
+    static inline std::deque<HistoryItem> items;
 };
 
 }  // namespace lumo

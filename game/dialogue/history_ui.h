@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/ref.h"
 #include "game/basic/base_window.h"
@@ -30,7 +31,7 @@ class HistoryUI : public BaseWindowGeneric<HistoryUI> {
     engine::Ref<engine::Label> m_lblContent;
 
     // The record, oldest first: one for the whole run, as the stores are.
-    static inline std::deque<HistoryItem> historyItems;
+    static inline std::deque<HistoryItem>& historyItems = HistoryRecord::items;
 
     // Records one line; works on the record, also while the window is hidden.
     void AddContent(const std::string& header, const std::string& content) {

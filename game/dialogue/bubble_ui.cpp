@@ -1,0 +1,187 @@
+#include "game/dialogue/bubble_ui.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/tween/component_tweens.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "game/basic/widget_binding.h"
+#include "game/config/dialogue_config.h"
+#include "game/config/res_utils.h"
+#include "game/dialogue/dialogue_ui.h"
+#include "game/director/ge.h"
+
+namespace lumo {
+
+namespace {
+
+constexpr float kTimeTolerance = 1e-4f;
+
+// A wait's seconds: a whole number above 0, or nothing.
+std::optional<int> WaitSeconds(const std::string& word) {
+    int value = 0;
+    const char* end = word.data() + word.size();
+    auto [ptr, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || ptr != end || value <= 0) return std::nullopt;
+    return value;
+}
+
+std::string ScriptName(const BubbleDialogueData* script) {
+    for (const auto& [name, data] : DialogueConfig::bubbleDialogues)
+        if (data.get() == script) return name;
+    return "(unnamed)";
+}
+
+}  // namespace
+
+void BubbleUI::CodeGenBindMembers() {
+    m_rectRoot = BindWidget<engine::RectTransform>(GetObject(), "root/m_rectRoot");
+    m_itemBubble = BindWidget<engine::Object>(GetObject(), "root/m_rectRoot/m_itemBubble");
+}
+
+void BubbleUI::OnStart() {
+    if (m_itemBubble) m_itemBubble->SetActive(false);
+}
+
+bool BubbleUI::CheatMode() const {
+    GE* director = GE::I();
+    return director && director->cheatMode;
+}
+
+void BubbleUI::StartBubble(std::shared_ptr<const BubbleDialogueData> script) {
+    Show();
+    dlg = std::move(script);
+    index = 0;
+    waitTimer = 0;
+    CreateYieldOperationHandle();
+    if (dlg)
+        ExecuteAndNext();
+    else
+        TrySetDone();
+}
+
+void BubbleUI::ExecuteAndNext() {
+    while (dlg) {
+        if (index >= static_cast<int>(dlg->instructions.size())) {
+            dlg.reset();
+            TrySetDone();
+            return;
+        }
+        const ScriptInstruction& line = dlg->instructions[static_cast<std::size_t>(index)];
+        ++index;
+        const std::string& command = WordAt(line, 0);
+        if (command == COMMAND_BUBBLE) {
+            if (line.size() < 3) {
+                SkipLine(line, "a bubble needs an avatar and a name");
+                continue;
+            }
+            AddBubble(line[1], line[2], RestOfLine(line, 3));
+        } else if (command == COMMAND_WAIT) {
+            std::optional<int> seconds = WaitSeconds(WordAt(line, 1));
+            if (!seconds) {
+                SkipLine(line, "a wait needs a whole number of seconds above 0");
+                continue;
+            }
+            waitTimer = static_cast<float>(*seconds);
+            return;
+        } else {
+            // A line the player does not know must not leave the script (and whoever waits on
+            // its handle) stuck for good.
+            SkipLine(line, "unknown command");
+        }
+    }
+}
+
+void BubbleUI::SkipLine(const ScriptInstruction& line, std::string_view why) const {
+    GetEngine().GetLog().Write("bubble script " + ScriptName(dlg.get()) + " line " +
+                               std::to_string(index) + " skipped (" + std::string(why) +
+                               "): " + RestOfLine(line, 0));
+}
+
+void BubbleUI::AddBubble(const std::string& bubbleHead, const std::string& name,
+                         const std::string& content) {
+    if (!m_itemBubble || !m_rectRoot) return;
+    engine::Scene& scene = GetObject().GetScene();
+    engine::Object& column = m_rectRoot->GetObject();
+    engine::Object* copy = scene.Instantiate(*m_itemBubble, &column);
+    std::unique_ptr<BubbleWidget> widget = BubbleWidget::CreateWidget(copy);
+    widget->SetData(textures_.Get(GetEngine().Textures(), ResUtils::LoadBubbleHead(bubbleHead)),
+                    name, content);
+    copy->SetAsLastSibling();
+    copy->SetLocalScale({0, 0, 0});
+    copy->SetActive(true);
+    ++bubbles;
+
+    engine::TweenSystem& tweens = GetEngine().Tweens();
+    engine::TweenHandle life = tweens.Sequence(engine::TweenTargetOf(*copy));
+    life.Append(engine::TweenScale(*copy, {1, 1, 1}, kGrow).SetEase(engine::Ease::OutQuad))
+        .AppendInterval(kStay)
+        .Append(engine::TweenScale(*copy, {0, 0, 0}, kShrink).SetEase(engine::Ease::OutQuad))
+        .AppendInterval(kLinger);
+    // The sequence dies with the bubble, so this runs only while the bubble (and so this
+    // window, its ancestor) is still there.
+    engine::Ref<engine::Object> bubble = copy;
+    life.OnComplete([this, bubble] {
+        --bubbles;
+        if (bubble) GetObject().GetScene().Destroy(bubble.Get());
+    });
+}
+
+int BubbleUI::CollectDialogueTime() const {
+    if (!dlg) return 0;
+    int total = 0;
+    for (const ScriptInstruction& line : dlg->instructions)
+        if (WordAt(line, 0) == COMMAND_WAIT) total += WaitSeconds(WordAt(line, 1)).value_or(0);
+    return total + kDialogueTimeMargin;
+}
+
+void BubbleUI::ClearBubble() {
+    dlg.reset();
+    TrySetDone();
+}
+
+void BubbleUI::CreateYieldOperationHandle() {
+    TrySetDone();
+    m_yieldOperationHandle = std::make_shared<YieldOperationHandle>();
+}
+
+void BubbleUI::TrySetDone() {
+    if (!m_yieldOperationHandle) return;
+    m_yieldOperationHandle->SetDone();
+    m_yieldOperationHandle.reset();
+}
+
+void BubbleUI::OnUpdate() {
+    if (bubbles > 0 && m_rectRoot)
+        if (auto* layout = m_rectRoot->GetObject().GetComponent<engine::VerticalLayoutGroup>())
+            layout->RebuildImmediate();
+
+    DialogueUI* dialogue = DialogueUI::I();
+    const bool dialogueShown = dialogue && dialogue->IsShown();
+    if (dlg && !dialogueShown && waitTimer > 0) {
+        waitTimer -= static_cast<float>(GetEngine().GetTime().deltaTime);
+        // Frame times add up with rounding; a wait that is a hair from its end is over.
+        if (waitTimer <= kTimeTolerance) ExecuteAndNext();
+    }
+
+    if (CheatMode() && GetEngine().Input().GetKeyDown(engine::Key::F6) && dlg) {
+        index = static_cast<int>(dlg->instructions.size());
+        ExecuteAndNext();
+    }
+}
+
+void BubbleUI::RemapRefs(const engine::RefRemap& remap) {
+    BaseWindowGeneric<BubbleUI>::RemapRefs(remap);
+    remap(m_rectRoot);
+    remap(m_itemBubble);
+}
+
+void BubbleUI::Dump(nlohmann::json& entry) const {
+    entry["state"] = {{"bubbles", bubbles}, {"index", index}};
+}
+
+}  // namespace lumo

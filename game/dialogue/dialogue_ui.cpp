@@ -1,0 +1,382 @@
+#include "game/dialogue/dialogue_ui.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/text/utf8.h"
+#include "engine/tween/component_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/basic/widget_binding.h"
+#include "game/config/dialogue_config.h"
+#include "game/config/res_utils.h"
+#include "game/config/setting_stores.h"
+#include "game/config/unicode_space.h"
+#include "game/config/unlock_records.h"
+#include "game/dialogue/history_ui.h"
+#include "game/director/ge.h"
+
+namespace lumo {
+
+namespace {
+
+// Frame times add up with rounding: three frames of 1/60 s are one typing step of 0.05 s.
+constexpr float kTimeTolerance = 1e-4f;
+
+std::string ScriptName(const DialogueData* script) {
+    for (const auto& [name, data] : DialogueConfig::dialogues)
+        if (data.get() == script) return name;
+    return "(unnamed)";
+}
+
+bool NamesNobody(std::string_view name) {
+    return name == "null" || TrimUnicodeWhiteSpace(name).empty();
+}
+
+}  // namespace
+
+void DialogueUI::CodeGenBindMembers() {
+    engine::Object& self = GetObject();
+    m_imgBG = BindWidget<engine::UiImage>(self, "root/m_imgBG");
+    m_imgCharaLeft = BindWidget<engine::UiImage>(self, "root/m_imgCharaLeft");
+    m_imgCharaRight = BindWidget<engine::UiImage>(self, "root/m_imgCharaRight");
+    m_goPanel = BindWidget<engine::Object>(self, "root/m_goPanel");
+    m_lblContent = BindWidget<engine::Label>(self, "root/m_goPanel/m_lblContent");
+    m_goName = BindWidget<engine::Object>(self, "root/m_goPanel/m_goName");
+    m_lblName = BindWidget<engine::Label>(self, "root/m_goPanel/m_goName/m_lblName");
+    m_btnScreen = BindWidget<engine::Button>(self, "root/m_btnScreen");
+    if (m_btnScreen) m_btnScreen->AddListener([this] { OnScreenReleased(); });
+}
+
+bool DialogueUI::CheatMode() const {
+    GE* director = GE::I();
+    return director && director->cheatMode;
+}
+
+void DialogueUI::StartDialogue(std::shared_ptr<const DialogueData> data) {
+    Show();
+    // A fade of the previous script must not run on into this one.
+    StopRoutine(fadeRoutine_);
+    dlg = std::move(data);
+    index = 0;
+    isSaying = false;
+    freezeInput = false;
+    CreateYieldOperationHandle();
+    if (!dlg) {
+        TrySetDone();
+        Close();
+        return;
+    }
+    SetCharacterImg(m_imgCharaLeft.Get(), "", "", true);
+    SetCharacterImg(m_imgCharaRight.Get(), "", "", true);
+    SetBG("");
+    if (m_goPanel) m_goPanel->SetActive(false);
+    if (m_lblName) m_lblName->SetText("");
+    if (m_goName) m_goName->SetActive(false);
+    currentSpeaker.clear();
+    ExecuteAndNext();
+}
+
+bool DialogueUI::IsFinished() const {
+    return index >= static_cast<int>(dlg->instructions.size());
+}
+
+void DialogueUI::ExecuteAndNext() {
+    while (dlg) {
+        if (IsFinished()) {
+            GetEngine().GetLog().Write(std::string(kEndMessage));
+            Close();
+            TrySetDone();
+            return;
+        }
+        const ScriptInstruction& line = dlg->instructions[static_cast<std::size_t>(index)];
+        ++index;
+        const std::string& command = WordAt(line, 0);
+        if (command == COMMAND_BG) {
+            SetBG(TrimUnicodeWhiteSpace(WordAt(line, 1)));
+        } else if (command == COMMAND_BGM) {
+            PlayBGM(WordAt(line, 1));
+        } else if (command == COMMAND_SFX) {
+            PlaySFX(WordAt(line, 1));
+        } else if (command == COMMAND_FIGURE) {
+            const bool clears = WordAt(line, 2) == "null";
+            if (line.size() < (clears ? 3u : 4u)) {
+                GetEngine().GetLog().Write("dialogue " + ScriptName(dlg.get()) + " line " +
+                                           std::to_string(index) +
+                                           " skipped (a figure needs a slot, a character and an "
+                                           "expression): " +
+                                           RestOfLine(line, 0));
+                continue;
+            }
+            engine::UiImage* img =
+                WordAt(line, 1) == "left" ? m_imgCharaLeft.Get() : m_imgCharaRight.Get();
+            if (clears)
+                SetCharacterImg(img, "", "", false);
+            else
+                SetCharacterImg(img, line[2], line[3], false);
+        } else if (command == COMMAND_NAME) {
+            const std::string name = line.size() > 1 ? line[1] : "null";
+            const bool nobody = NamesNobody(name);
+            SetSpeaker(nobody ? "" : name);
+            if (m_lblName) m_lblName->SetText(nobody ? "" : name);
+            if (m_goName) m_goName->SetActive(!nobody);
+        } else if (command == COMMAND_SAY) {
+            std::string text = RestOfLine(line, 1);
+            if (text.empty()) {
+                if (m_goPanel) m_goPanel->SetActive(false);
+                return;
+            }
+            if (m_goPanel) m_goPanel->SetActive(true);
+            sayContent = std::move(text);
+            isSaying = true;
+            sayIndex = 0;
+            // The whole line is laid out once and revealed a character at a time, so the words
+            // never jump from one line to the next while they are typed.
+            if (m_lblContent) {
+                m_lblContent->SetText(sayContent);
+                m_lblContent->SetVisibleCharacters(0);
+            }
+            ReportSpeaker(sayContent);
+            return;
+        } else if (command == COMMAND_CLICK) {
+            return;
+        } else if (command == COMMAND_FADE) {
+            PlayFade();
+            return;
+        }
+        // Any other word is no command: skipped.
+    }
+}
+
+void DialogueUI::OnScreenReleased() {
+    // A finger that rested long enough to hide or show the panel is not also a click.
+    if (longPressUsed_) {
+        longPressUsed_ = false;
+        return;
+    }
+    OnButtonScreenClick();
+}
+
+void DialogueUI::OnButtonScreenClick() {
+    const float now = static_cast<float>(GetEngine().GetTime().time);
+    if (now + kTimeTolerance < nextAvailableClickTime || freezeInput) return;
+    TryNextInst();
+    nextAvailableClickTime = now + kClickInterval;
+}
+
+void DialogueUI::TryNextInst() {
+    if (isHidingTalk)
+        CancelHidingTalk();
+    else if (isSaying)
+        SetSayFinish();
+    else
+        ExecuteAndNext();
+}
+
+void DialogueUI::SetSayFinish() {
+    isSaying = false;
+    if (m_lblContent) {
+        m_lblContent->SetText(sayContent);
+        m_lblContent->SetVisibleCharacters(-1);
+    }
+}
+
+void DialogueUI::SetHidingTalk() {
+    if (!m_goPanel || !m_goPanel->ActiveSelf()) return;
+    m_goPanel->SetActive(false);
+    isHidingTalk = true;
+}
+
+void DialogueUI::CancelHidingTalk() {
+    isHidingTalk = false;
+    if (m_goPanel) m_goPanel->SetActive(true);
+}
+
+void DialogueUI::OnUpdate() {
+    engine::InputState& input = GetEngine().Input();
+    if (CheatMode() && input.GetKeyDown(engine::Key::F5) && dlg) {
+        index = static_cast<int>(dlg->instructions.size());
+        TryNextInst();
+    }
+    if (input.GetMouseButtonDown(1)) {
+        if (isHidingTalk)
+            CancelHidingTalk();
+        else
+            SetHidingTalk();
+    }
+    UpdateLongPress();
+    if (input.AnyCtrl()) OnButtonScreenClick();
+    // The keyboard advances like a click, but not while the game is paused under another window.
+    const bool advanceKey = input.GetKeyDown(engine::Key::Space) ||
+                            input.GetKeyDown(engine::Key::Enter) ||
+                            input.GetKeyDown(engine::Key::KeypadEnter);
+    if (advanceKey && GetEngine().GetTime().timeScale > 0) OnButtonScreenClick();
+
+    if (isSaying) {
+        sayTimer += static_cast<float>(GetEngine().GetTime().deltaTime);
+        if (sayTimer + kTimeTolerance >= kTypingStep) {
+            ShowTypedPrefix();
+            sayTimer = 0;
+            ++sayIndex;
+            if (sayIndex >= static_cast<int>(engine::CountCodePoints(sayContent))) SetSayFinish();
+        }
+    }
+}
+
+void DialogueUI::ShowTypedPrefix() {
+    if (m_lblContent) m_lblContent->SetVisibleCharacters(sayIndex);
+}
+
+void DialogueUI::UpdateLongPress() {
+    engine::InputState& input = GetEngine().Input();
+    if (!input.PointerIsTouch() || !input.GetMouseButton(0)) {
+        touchHeld_ = 0;
+        // Lifting the finger already reached the click handler in this frame, if at all.
+        longPressUsed_ = false;
+        return;
+    }
+    if (longPressUsed_) return;
+    touchHeld_ += static_cast<float>(GetEngine().GetTime().unscaledDeltaTime);
+    if (touchHeld_ + kTimeTolerance < kLongPress) return;
+    longPressUsed_ = true;
+    if (isHidingTalk)
+        CancelHidingTalk();
+    else
+        SetHidingTalk();
+}
+
+void DialogueUI::SetSpeaker(const std::string& speaker) {
+    const std::string effective = speaker.empty() ? std::string(kNarrator) : speaker;
+    if (effective != currentSpeaker) currentSpeaker = effective;
+}
+
+void DialogueUI::ReportSpeaker(const std::string& content) {
+    if (HistoryUI* history = HistoryUI::I())
+        history->AddContent(currentSpeaker, content);
+    else
+        HistoryUI::Record(currentSpeaker, content);
+}
+
+void DialogueUI::SetCharacterImg(engine::UiImage* img, std::string_view chara,
+                                 std::string_view name, bool instant) {
+    if (!img) return;
+    ImageRef figure = ResUtils::LoadCharacterImage(chara, name);
+    if (!figure) {
+        ToggleImage(img, false, kFigureFadeOut, instant);
+        return;
+    }
+    ToggleImage(img, true, kFigureFadeIn, instant);
+    img->SetPicture(textures_.Get(GetEngine().Textures(), figure));
+    img->SetNativeSize();
+    auto* rect = img->GetObject().GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    const float x = rect->AnchoredPosition().x;
+    rect->SetAnchoredPosition({x, 0});
+    rect->SetSizeDelta(ResUtils::MaxSizeImage(rect->SizeDelta(), kFigureHeight));
+    const float scale = GameSettingConfig::dialogue_chara_scale;
+    engine::Object& figureObject = img->GetObject();
+    const float start = scale * kFigureStartScale;
+    figureObject.SetLocalScale({start, start, start});
+    engine::TweenScale(figureObject, {scale, scale, scale}, kFigureScaleTime)
+        .SetEase(engine::Ease::OutBack);
+    rect->SetAnchoredPosition({x, GameSettingConfig::dialogue_chara_offset_y});
+}
+
+void DialogueUI::ToggleImage(engine::UiImage* img, bool visible, float duration, bool instant) {
+    if (!img) return;
+    if (auto found = m_tweens.find(img); found != m_tweens.end()) found->second.Kill();
+    engine::TweenHandle fade = engine::TweenAlpha(
+        *img, [img] { return img->GetColor(); }, [img](engine::Color c) { img->SetColor(c); },
+        visible ? 1.0f : 0.0f, duration);
+    m_tweens[img] = fade;
+    if (instant) fade.Complete();
+}
+
+void DialogueUI::SetBG(std::string_view name) {
+    if (!m_imgBG) return;
+    ImageRef picture = ResUtils::LoadBG(name);
+    if (!picture) {
+        m_imgBG->SetColor({1, 1, 1, 0});
+        return;
+    }
+    CatalogyConfig::imgUnlocked.emplace(name);
+    m_imgBG->SetColor(engine::Color::White());
+    m_imgBG->SetPicture(textures_.Get(GetEngine().Textures(), picture));
+    m_imgBG->SetNativeSize();
+    if (auto* rect = m_imgBG->GetObject().GetComponent<engine::RectTransform>()) {
+        const engine::Vec2 size = rect->SizeDelta();
+        if (size.x > 0 && size.y > 0) {
+            const float k = std::max(kCoverSize.x / size.x, kCoverSize.y / size.y);
+            rect->SetSizeDelta(size * k);
+        }
+    }
+}
+
+void DialogueUI::PlayBGM(const std::string& bgm) {
+    if (GE* director = GE::I()) {
+        director->ClearGameMusic();
+        director->PlayGalMusic(bgm);
+    }
+}
+
+void DialogueUI::StopBGM() {
+    if (GE* director = GE::I()) director->StopGalMusic();
+}
+
+void DialogueUI::PlaySFX(const std::string& sfx) {
+    if (GE* director = GE::I()) director->PlaySFX(sfx);
+}
+
+void DialogueUI::OnClose() {
+    BaseWindowGeneric<DialogueUI>::OnClose();
+    StopBGM();
+}
+
+void DialogueUI::PlayFade() {
+    fadeRoutine_ = StartRoutine(FadeRoutine());
+}
+
+engine::Routine DialogueUI::FadeRoutine() {
+    freezeInput = true;
+    if (GE* director = GE::I()) director->PlayFadeInOut();
+    co_await engine::WaitSeconds(kFadeWait);
+    ExecuteAndNext();
+    freezeInput = false;
+}
+
+void DialogueUI::CreateYieldOperationHandle() {
+    TrySetDone();
+    m_yieldOperationHandle = std::make_shared<YieldOperationHandle>();
+}
+
+void DialogueUI::TrySetDone() {
+    if (!m_yieldOperationHandle) return;
+    m_yieldOperationHandle->SetDone();
+    m_yieldOperationHandle.reset();
+}
+
+void DialogueUI::RemapRefs(const engine::RefRemap& remap) {
+    BaseWindowGeneric<DialogueUI>::RemapRefs(remap);
+    remap(m_imgBG);
+    remap(m_imgCharaLeft);
+    remap(m_imgCharaRight);
+    remap(m_goPanel);
+    remap(m_lblContent);
+    remap(m_goName);
+    remap(m_lblName);
+    remap(m_btnScreen);
+}
+
+void DialogueUI::Dump(nlohmann::json& entry) const {
+    entry["state"] = {{"index", index},
+                      {"isSaying", isSaying},
+                      {"isHidingTalk", isHidingTalk},
+                      {"currentSpeaker", engine::EncodeUtf8(engine::DecodeUtf8(currentSpeaker))},
+                      {"shownCharacters", m_lblContent ? m_lblContent->VisibleCharacters() : -1}};
+}
+
+}  // namespace lumo

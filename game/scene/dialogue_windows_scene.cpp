@@ -1,0 +1,203 @@
+#include "game/scene/dialogue_windows_scene.h"
+
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "game/dialogue/bubble_ui.h"
+#include "game/dialogue/dialogue_ui.h"
+#include "game/dialogue/history_ui.h"
+#include "game/scene/canvas_order.h"
+
+namespace lumo {
+
+namespace {
+
+using engine::Color;
+using engine::HorizontalAlign;
+using engine::Object;
+using engine::RectTransform;
+using engine::Vec2;
+using engine::VerticalAlign;
+
+// The story palette: ink-dark panels, warm accents, paper-white bubbles.
+constexpr Color kPanel = Color::Hex(0x14161f, 0.82f);
+constexpr Color kNameBox = Color::Hex(0xd9894a);
+constexpr Color kText = Color::Hex(0xf4f1ea);
+constexpr Color kBubblePaper = Color::Hex(0xfbf8f1, 0.95f);
+constexpr Color kBubbleFrame = Color::Hex(0xd9894a);
+constexpr Color kBubbleInk = Color::Hex(0x2a2622);
+constexpr Color kBubbleName = Color::Hex(0xa85a22);
+constexpr Color kHistoryDim = Color::Hex(0x000000, 0.6f);
+constexpr Color kHistoryPanel = Color::Hex(0x1b1e2a, 0.97f);
+constexpr Color kHistoryHeader = Color::Hex(0xf0a868);
+
+// The text panel along the bottom edge; the figures stand on its top edge.
+constexpr float kPanelMargin = 24;
+constexpr float kPanelHeight = 196;
+constexpr float kPanelTop = kPanelMargin + kPanelHeight;  // from the bottom of the layout
+constexpr float kFigureLeftX = 0.24f;
+constexpr float kFigureRightX = 0.76f;
+// The bubble column keeps to the right edge, clear of the boards in the middle of the screen.
+constexpr float kBubbleWidth = 320;
+constexpr float kBubbleHeight = 96;
+constexpr float kBubbleMargin = 20;
+// The history panel.
+constexpr Vec2 kHistorySize{960, 600};
+constexpr float kHistoryInset = 32;
+constexpr float kHistoryPadding = 16;
+
+Object* Child(engine::Scene& scene, Object* parent, std::string name, RectTransform rect) {
+    Object* o = scene.CreateObject(std::move(name), parent);
+    o->AddComponent<RectTransform>(rect);
+    return o;
+}
+
+RectTransform Stretched(float left = 0, float bottom = 0, float right = 0, float top = 0) {
+    RectTransform r({0, 0}, {1, 1}, {0, 0}, {0.5f, 0.5f});
+    r.Stretch(left, bottom, right, top);
+    return r;
+}
+
+engine::UiImage* Image(Object* o, Color color, bool takesClicks) {
+    return o->AddComponent<engine::UiImage>(nullptr, color, takesClicks);
+}
+
+engine::Label* Text(Object* o, int size, Color color, HorizontalAlign h, VerticalAlign v) {
+    engine::Label* label = o->AddComponent<engine::Label>("", size, color);
+    label->SetAlignment(h, v);
+    return label;
+}
+
+// A window object with its canvas and its stretched root child.
+Object* WindowRoot(engine::Scene& scene, const char* name, int order, Object*& window) {
+    window = scene.CreateObject(name);
+    window->AddComponent<engine::Canvas>(order);
+    return Child(scene, window, "root", Stretched());
+}
+
+Object* Figure(engine::Scene& scene, Object* root, const char* name, float x) {
+    // Anchored on the panel's top edge, feet at the pivot, so the scale settles from the feet.
+    RectTransform rect({x, kPanelTop / 720.0f}, {400, DialogueUI::kFigureHeight}, {0.5f, 0});
+    Object* figure = Child(scene, root, name, rect);
+    Image(figure, Color::Clear(), false);
+    return figure;
+}
+
+}  // namespace
+
+void BuildDialogueUI(engine::Scene& scene) {
+    Object* window = nullptr;
+    Object* root = WindowRoot(scene, "DialogueUI", canvas_order::kDialogue, window);
+
+    Object* bg = Child(scene, root, "m_imgBG", RectTransform({0.5f, 0.5f}, {1280, 720}));
+    Image(bg, Color::Clear(), false);
+    Figure(scene, root, "m_imgCharaLeft", kFigureLeftX);
+    Figure(scene, root, "m_imgCharaRight", kFigureRightX);
+
+    RectTransform panelRect({0, 0}, {1, 0}, {-2 * kPanelMargin, kPanelHeight}, {0.5f, 0});
+    panelRect.SetAnchoredPosition({0, kPanelMargin});
+    Object* panel = Child(scene, root, "m_goPanel", panelRect);
+    Image(panel, kPanel, false);
+    Object* content = Child(scene, panel, "m_lblContent", Stretched(48, 22, 48, 44));
+    engine::Label* line = Text(content, 30, kText, HorizontalAlign::Left, VerticalAlign::Top);
+    line->SetLineSpacing(1.15f);
+
+    // The name box sits astride the panel's top-left edge.
+    RectTransform nameRect({0, 1}, {220, 50}, {0, 0.5f});
+    nameRect.SetAnchoredPosition({28, 0});
+    Object* nameBox = Child(scene, panel, "m_goName", nameRect);
+    Image(nameBox, kNameBox, false);
+    Object* name = Child(scene, nameBox, "m_lblName", Stretched(8, 0, 8, 0));
+    Text(name, 28, Color::White(), HorizontalAlign::Center, VerticalAlign::Middle)->SetWrap(false);
+
+    // In front of everything: every click on the screen advances.
+    Object* screen = Child(scene, root, "m_btnScreen", Stretched());
+    Image(screen, Color::Clear(), true);
+    screen->AddComponent<engine::Button>();
+
+    window->AddComponent<DialogueUI>();
+    window->SetActive(false);
+}
+
+void BuildBubbleUI(engine::Scene& scene) {
+    Object* window = nullptr;
+    Object* root = WindowRoot(scene, "BubbleUI", canvas_order::kBubbles, window);
+
+    RectTransform columnRect({1, 1}, {kBubbleWidth, 0}, {1, 1});
+    columnRect.SetAnchoredPosition({-kBubbleMargin, -kBubbleMargin});
+    Object* column = Child(scene, root, "m_rectRoot", columnRect);
+    column->AddComponent<engine::VerticalLayoutGroup>(12.0f);
+
+    // Bubbles grow out of the right edge; none of their parts stops a click meant for the board.
+    Object* item = Child(scene, column, "m_itemBubble",
+                         RectTransform({0, 1}, {kBubbleWidth, kBubbleHeight}, {1, 0.5f}));
+    RectTransform frameRect({0, 0.5f}, {84, 84}, {0, 0.5f});
+    Object* frame = Child(scene, item, "bg", frameRect);
+    Image(frame, kBubbleFrame, false);
+    Object* head = Child(scene, frame, "m_imgHead", Stretched(4, 4, 4, 4));
+    Image(head, Color::White(), false)->SetPreserveAspect(true);
+    Object* paper = Child(scene, item, "bg2", Stretched(94, 0, 0, 0));
+    Image(paper, kBubblePaper, false);
+    RectTransform nameRect({0, 1}, {1, 1}, {-24, 26}, {0.5f, 1});
+    nameRect.SetAnchoredPosition({0, -8});
+    Object* name = Child(scene, paper, "m_lblName", nameRect);
+    Text(name, 20, kBubbleName, HorizontalAlign::Left, VerticalAlign::Top)->SetWrap(false);
+    Object* words = Child(scene, paper, "m_lblContent", Stretched(12, 6, 12, 38));
+    Text(words, 20, kBubbleInk, HorizontalAlign::Left, VerticalAlign::Top);
+    item->SetActive(false);
+
+    window->AddComponent<BubbleUI>();
+    window->SetActive(false);
+}
+
+void BuildHistoryUI(engine::Scene& scene) {
+    Object* window = nullptr;
+    Object* root = WindowRoot(scene, "HistoryUI", canvas_order::kHistory, window);
+    Image(root, kHistoryDim, true);  // the story behind takes no clicks while this is open
+
+    Object* panel = Child(scene, root, "Image", RectTransform({0.5f, 0.5f}, kHistorySize));
+    Image(panel, kHistoryPanel, true);
+    Object* scrollObject =
+        Child(scene, panel, "Scroll View",
+              Stretched(kHistoryInset, kHistoryInset, kHistoryInset, kHistoryInset));
+    Object* viewport = Child(scene, scrollObject, "Viewport", Stretched());
+    Image(viewport, Color::Clear(), true);  // lets the wheel and drags find the scroll view
+    viewport->AddComponent<engine::RectMask>();
+    Object* content =
+        Child(scene, viewport, "m_tfContent", RectTransform({0, 1}, {1, 1}, {0, 0}, {0.5f, 1}));
+    content->AddComponent<engine::VerticalLayoutGroup>(
+        6.0f, engine::Padding{kHistoryPadding, kHistoryPadding, kHistoryPadding, kHistoryPadding});
+    auto* scroll = scrollObject->AddComponent<engine::ScrollView>();
+    scroll->SetContent(content->GetComponent<RectTransform>());
+    scroll->SetViewport(viewport->GetComponent<RectTransform>());
+
+    const float lineWidth = kHistorySize.x - 2 * kHistoryInset - 2 * kHistoryPadding;
+    Object* header =
+        Child(scene, content, "m_lblHeader", RectTransform({0, 1}, {lineWidth, 34}, {0, 1}));
+    Text(header, 24, kHistoryHeader, HorizontalAlign::Left, VerticalAlign::Top);
+    header->SetActive(false);
+    Object* line =
+        Child(scene, content, "m_lblContent", RectTransform({0, 1}, {lineWidth, 32}, {0, 1}));
+    Text(line, 24, kText, HorizontalAlign::Left, VerticalAlign::Top)->SetLineSpacing(1.1f);
+    line->SetActive(false);
+
+    RectTransform closeRect({0.5f, 0.5f}, {56, 56});
+    closeRect.SetAnchoredPosition({kHistorySize.x / 2 - 8, kHistorySize.y / 2 - 8});
+    Object* close = Child(scene, root, "m_btnClose", closeRect);
+    Image(close, kNameBox, true);
+    close->AddComponent<engine::Button>();
+    Object* cross = Child(scene, close, "Text", Stretched());
+    Text(cross, 36, Color::White(), HorizontalAlign::Center, VerticalAlign::Middle)->SetText("×");
+
+    window->AddComponent<HistoryUI>();
+    window->SetActive(false);
+}
+
+}  // namespace lumo

@@ -1,0 +1,126 @@
+#pragma once
+// A headless scene holding the three story windows, with small scripts, figures and
+// backgrounds put straight into the catalogues, and the input the players react to.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
+#include "game/basic/active_scene.h"
+#include "game/config/dialogue_config.h"
+#include "game/config/res_utils.h"
+#include "game/config/setting_stores.h"
+#include "game/config/texture_config.h"
+#include "game/dialogue/bubble_ui.h"
+#include "game/dialogue/dialogue_ui.h"
+#include "game/dialogue/history_ui.h"
+#include "game/scene/dialogue_windows_scene.h"
+#include "tests/support/test_engine.h"
+
+namespace lumo::test {
+
+// The stores are static: every test starts from empty ones (and leaves them so).
+struct CleanStores {
+    CleanStores() { Clear(); }
+    ~CleanStores() {
+        Clear();
+        ActiveScene::Set(nullptr);  // the scene goes with the test's engine
+    }
+    static void Clear() {
+        ResUtils::ResetStores();
+        HistoryRecord::items.clear();
+        GameSettingConfig::dialogue_chara_scale = 1;
+        GameSettingConfig::dialogue_chara_offset_y = -40;
+    }
+};
+
+inline void BuildStoryWindows(engine::Scene& scene) {
+    ActiveScene::Set(&scene);
+    BuildDialogueUI(scene);
+    BuildBubbleUI(scene);
+    BuildHistoryUI(scene);
+}
+
+class StoryTest : public ::testing::Test {
+  protected:
+    CleanStores stores;  // before the engine: its scene's hooks read the stores
+    TestEngine t;
+
+    void SetUp() override {
+        t.engine->LoadScene(BuildStoryWindows);
+        for (BaseWindow* w : t.scene().FindObjectsOfType<BaseWindow>(true)) w->Init();
+        t.Step();
+    }
+
+    engine::Engine& engine() { return *t.engine; }
+    DialogueUI& dialogue() { return *DialogueUI::I(); }
+    BubbleUI& bubble() { return *BubbleUI::I(); }
+    HistoryUI& history() { return *HistoryUI::I(); }
+
+    static std::shared_ptr<const DialogueData> Script(const std::string& text,
+                                                      const std::string& name = "test_dialogue") {
+        auto data = std::make_shared<DialogueData>();
+        data->Load(text);
+        DialogueConfig::dialogues[name] = data;
+        return data;
+    }
+    static std::shared_ptr<const BubbleDialogueData> BubbleScript(
+        const std::string& text, const std::string& name = "test_bubble") {
+        auto data = std::make_shared<BubbleDialogueData>();
+        data->Load(text);
+        DialogueConfig::bubbleDialogues[name] = data;
+        return data;
+    }
+    // A plain picture of one colour in a catalogue.
+    static ImageRef Picture(const std::string& name, int w, int h,
+                            std::uint32_t rgba = 0xffffffff) {
+        auto picture = std::make_shared<LoadedImage>();
+        picture->name = name;
+        picture->image.w = w;
+        picture->image.h = h;
+        for (int i = 0; i < w * h; ++i)
+            for (int shift = 24; shift >= 0; shift -= 8)
+                picture->image.rgba.push_back(static_cast<std::uint8_t>(rgba >> shift));
+        return picture;
+    }
+    static void AddFigure(const std::string& key, int w = 200, int h = 400) {
+        TextureConfig::figures[key] = Picture("figure/" + key, w, h);
+    }
+    static void AddBG(const std::string& key, int w = 320, int h = 180) {
+        TextureConfig::bgs[key] = Picture("bg/" + key, w, h);
+    }
+    static void AddAvatar(const std::string& key) {
+        TextureConfig::avatars[key] = Picture("avatar/" + key, 64, 64);
+    }
+
+    void Send(engine::platform::InputEvent e) {
+        e.position = engine().GetViewport().LayoutToWindow(e.position);
+        engine().PushEvent(e);
+    }
+    void Click() { t.driver->Click(engine::Vec2{640, 300}); }
+    void RightClick() { t.driver->Click(engine::Vec2{640, 300}, engine::MouseButton::Right); }
+    void WaitSeconds(double s) { t.driver->WaitSeconds(s); }
+
+    int Shown() const { return DialogueUI::I()->m_lblContent->VisibleCharacters(); }
+    bool PanelShown() { return dialogue().m_goPanel->ActiveSelf(); }
+    bool LogHas(const std::string& part) const {
+        for (const std::string& line : t.engine->GetLog().Captured())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+    int LogCount(const std::string& part) const {
+        int n = 0;
+        for (const std::string& line : t.engine->GetLog().Captured())
+            if (line.find(part) != std::string::npos) ++n;
+        return n;
+    }
+};
+
+}  // namespace lumo::test
