@@ -28,6 +28,12 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
                    "Write a PNG of the last frame to this file at exit");
     cli.add_option("--size", size,
                    "Output size WxH (window or headless picture), default 1280x720");
+    cli.add_option("--first-mode", o.firstMode,
+                   "Mode the game starts in: Menu, FillGame, BoxPuz, Music or GameFinish")
+        ->check(CLI::IsMember({"Menu", "FillGame", "BoxPuz", "Music", "GameFinish"}));
+    cli.add_flag("--cheat", o.cheat,
+                 "Every chapter counts as reached; debug keys in the players and mini-games");
+    cli.add_flag("--mobile-input", o.mobileInput, "Show the on-screen controls of the phone");
     try {
         cli.parse(argc, argv);
         if (!size.empty()) {

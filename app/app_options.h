@@ -22,6 +22,10 @@ struct AppOptions {
     std::filesystem::path screenshot;
     int windowWidth = 1280;
     int windowHeight = 720;
+    // The game scene's first mode and debug flags.
+    std::string firstMode = "Menu";
+    bool cheat = false;
+    bool mobileInput = false;
 };
 
 struct ParseExit {

@@ -15,6 +15,8 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/frame_capture.h"
 #include "engine/resources/resource_loader.h"
+#include "game/config/lumo_config2.h"
+#include "game/director/game_state.h"
 #include "game/scene/game_scene.h"
 
 namespace lumo::app {
@@ -30,6 +32,18 @@ engine::EngineOptions EngineOptionsFor(const AppOptions& o, const char* argv0) {
                                     : o.assets;
     e.preferencesFile = o.preferences.empty() ? engine::DefaultPreferencesPath() : o.preferences;
     return e;
+}
+
+SceneOptions SceneOptionsFor(const AppOptions& o) {
+    SceneOptions s;
+    s.firstMode = GameStateFromName(o.firstMode).value_or(GameState::Menu);
+    s.cheat = o.cheat;
+    s.mobileInput = o.mobileInput;
+    return s;
+}
+
+engine::Engine::SceneFactory GameSceneFor(const AppOptions& o) {
+    return [scene = SceneOptionsFor(o)](engine::Scene& s) { BuildGameScene(s, scene); };
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -93,7 +107,7 @@ int RunHeadless(const AppOptions& o, const char* argv0) {
     }
     if (o.seconds) driver.SetEndTime(*o.seconds);
     if (o.frames) driver.SetEndFrame(*o.frames);
-    engine.LoadScene(BuildGameScene);
+    engine.LoadScene(GameSceneFor(o));
     if (auto error = driver.Run(commands)) {
         std::cerr << "lumo: " << *error << "\n";
         Finish(engine, driver, o);
@@ -137,7 +151,7 @@ int RunWindowed(const AppOptions& o, const char* argv0) {
     driver.SetScreenshotter([&engine](const std::filesystem::path& file) {
         return engine::WriteScreenshot(engine, file);
     });
-    engine.LoadScene(BuildGameScene);
+    engine.LoadScene(GameSceneFor(o));
 
     using Clock = std::chrono::steady_clock;
     const auto frameLength = std::chrono::duration<double>(1.0 / 60.0);
@@ -168,6 +182,7 @@ int RunWindowed(const AppOptions& o, const char* argv0) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const char* argv0) {
+    LumoConfig2::SetDataFolder(options.dataFolder);
     return options.headless ? RunHeadless(options, argv0) : RunWindowed(options, argv0);
 }
 

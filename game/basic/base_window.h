@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
@@ -52,6 +54,9 @@ class BaseWindowGeneric : public BaseWindow {
     }
 
     bool IsShown() const { return GetObject().ActiveSelf() && canvas && canvas->Enabled(); }
+
+    // Adds "shown". A window that adds more to the dump calls this first.
+    void Dump(nlohmann::json& entry) const override { entry["shown"] = IsShown(); }
 
     virtual void Show() {
         if (GetObject().ActiveSelf()) return;

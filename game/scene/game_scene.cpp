@@ -1,14 +1,35 @@
 #include "game/scene/game_scene.h"
 
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/basic/active_scene.h"
+#include "game/director/ge.h"
+#include "game/scene/dialogue_windows_scene.h"
+#include "game/scene/director_scene.h"
+#include "game/scene/menu_windows_scene.h"
+#include "game/scene/screens_scene.h"
 
 namespace lumo {
 
-void BuildGameScene(engine::Scene& scene) {
-    engine::Object* camera = scene.CreateObject("Main Camera");
-    camera->SetLocalPosition({0, 0, -10});
-    camera->AddComponent<engine::Camera>()->orthographicSize = 5;
+void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
+    ActiveScene::Set(&scene);
+    BuildCamera(scene);
+    ModeRoots roots = BuildModeRoots(scene);
+    GE* director = BuildDirector(scene, options, roots);
+    BuildMiniGames(scene);
+
+    director->menuAnimator = BuildMenuUI(scene, roots.menu);
+    BuildBubbleUI(scene);
+    BuildDialogueUI(scene);
+    BuildTutorialUI(scene);
+    BuildCatalogyUI(scene);
+    BuildAboutUI(scene);
+    BuildSettingUI(scene);
+    BuildHistoryUI(scene);
+    BuildConfirmUI(scene);
+    BuildGameFinishUI(scene);
+
+    BuildWipe(scene, *director);
+    director->menuAnimator2 = BuildLoadingOverlay(scene, *director);
 }
 
 }  // namespace lumo

@@ -1,0 +1,16 @@
+#pragma once
+// What the three mini-game objects share until each mode is built: the director starts them and
+// they say, once per start, that the mode is not there yet.
+
+#include <string_view>
+
+namespace engine {
+class Component;
+}
+
+namespace lumo {
+
+// Writes "<mode> is not built yet" to the engine's log.
+void LogModeNotBuilt(engine::Component& owner, std::string_view mode);
+
+}  // namespace lumo

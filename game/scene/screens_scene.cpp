@@ -1,0 +1,142 @@
+#include "game/scene/screens_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
+#include "game/menu/catalogy_ui.h"
+#include "game/menu/game_finish_ui.h"
+#include "game/menu/tutorial_ui.h"
+#include "game/scene/canvas_order.h"
+#include "game/scene/palette.h"
+#include "game/scene/scene_widgets.h"
+
+namespace lumo {
+
+namespace {
+
+using engine::HorizontalAlign;
+using engine::VerticalAlign;
+
+constexpr Box kPicture{0, 0, 960, 540};
+constexpr float kTile = 52;
+constexpr float kGap = 6;
+
+// A little picture of a board: one letter a cell, each letter a colour ('.' is an empty cell).
+void MakeBoardPicture(engine::Scene& scene, engine::Object* parent,
+                      const std::vector<std::string>& rows) {
+    engine::Object* board = MakeRect(scene, parent, "picture", {0, 20, 300, 300});
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            engine::Color color = palette::kTrack;
+            switch (rows[r][c]) {
+                case 'r':
+                    color = palette::kTileRed;
+                    break;
+                case 'y':
+                    color = palette::kTileYellow;
+                    break;
+                case 'g':
+                    color = palette::kTileGreen;
+                    break;
+                case 'b':
+                    color = palette::kTileBlue;
+                    break;
+                case '#':
+                    color = palette::kLocked;
+                    break;
+                default:
+                    break;
+            }
+            const float x = static_cast<float>(c) * (kTile + kGap);
+            const float y = static_cast<float>(r) * (kTile + kGap);
+            MakeImage(scene, board, "cell", {x, y, kTile, kTile}, color);
+        }
+}
+
+void MakeTutorialPage(engine::Scene& scene, engine::Object* bg, const std::string& name,
+                      const std::string& heading, const std::string& body,
+                      const std::vector<std::string>& picture) {
+    engine::Object* page = MakeRect(scene, bg, name, {50, 96, 780, 330});
+    MakeBoardPicture(scene, page, picture);
+    MakeLabel(scene, page, "heading", {340, 20, 440, 44}, heading, 30, palette::kAccent);
+    engine::Label* text =
+        MakeLabel(scene, page, "body", {340, 76, 440, 250}, body, 24, palette::kText);
+    text->SetLineSpacing(1.25f);
+}
+
+}  // namespace
+
+void BuildCatalogyUI(engine::Scene& scene) {
+    engine::Object* window = MakeWindowObject(scene, "CatalogyUI", canvas_order::kGallery);
+    engine::Object* root = MakeWindowRoot(scene, window);
+    MakeCover(scene, root, "backdrop", palette::kInk);
+    MakeLabel(scene, root, "title", {60, 28, 400, 56}, "画廊", 40, palette::kText,
+              HorizontalAlign::Left, VerticalAlign::Middle);
+    MakeButton(scene, root, "m_btnClose", {1080, 30, 150, 52}, "返回", ButtonKind::Small);
+
+    engine::Object* bg = MakeRect(scene, root, "bg", {160, 100, 960, 600});
+    MakeImage(scene, bg, "frame", {-6, -6, kPicture.w + 12, kPicture.h + 12}, palette::kPanelEdge);
+    engine::UiImage* picture = MakeImage(scene, bg, "m_imgCG", kPicture, engine::Color::White());
+    picture->SetPreserveAspect(true);
+    engine::Object* locked =
+        &MakeImage(scene, bg, "m_imgNoCG", kPicture, palette::kLocked)->GetObject();
+    MakeLabel(scene, locked, "title", {0, 200, kPicture.w, 60}, "尚未解锁", 44, palette::kText,
+              HorizontalAlign::Center, VerticalAlign::Middle);
+    MakeLabel(scene, locked, "hint", {0, 270, kPicture.w, 40},
+              "在故事里见到这幅画面之后，它会收进画廊", 22, palette::kTextSoft,
+              HorizontalAlign::Center, VerticalAlign::Middle);
+
+    engine::Object* pages = MakeRect(scene, bg, "pages", {0, 556, kPicture.w, 48});
+    MakeButton(scene, pages, "m_btnPrev", {0, 0, 200, 48}, "上一张", ButtonKind::Small);
+    MakeButton(scene, pages, "m_btnNext", {kPicture.w - 200, 0, 200, 48}, "下一张",
+               ButtonKind::Small);
+    MakeLabel(scene, bg, "m_lblContent", {380, 556, 200, 48}, "1/1", 28, palette::kText,
+              HorizontalAlign::Center, VerticalAlign::Middle);
+    window->AddComponent<CatalogyUI>();
+}
+
+void BuildTutorialUI(engine::Scene& scene) {
+    engine::Object* window = MakeWindowObject(scene, "TutorialUI", canvas_order::kTutorial);
+    engine::Object* root = MakeWindowRoot(scene, window);
+    MakeCover(scene, root, "dimmer", palette::kDimmer);
+    engine::Object* bg = &MakePanel(scene, root, "bg", {880, 560})->GetObject();
+    MakeLabel(scene, bg, "m_lblContent", {0, 26, 880, 50}, "玩法说明", 36, palette::kText,
+              HorizontalAlign::Center);
+    MakeTutorialPage(scene, bg, "m_itemFillGame", "填色",
+                     "先在调色板上选一种颜色，再点击棋盘上的格子："
+                     "和它相连的同色格子会一圈一圈地染成新颜色。\n"
+                     "在步数用完之前，把整个棋盘染成目标颜色。",
+                     {"rrygb", "ryyrb", "ggyrr", "bgyyr", "bbgrr"});
+    MakeTutorialPage(scene, bg, "m_itemBoxGame", "推箱子",
+                     "用方向键（或屏幕上的箭头）走动，"
+                     "把每个箱子都推到目标点上。\n"
+                     "箱子只能推、不能拉，推进角落就出不来了。",
+                     {"#####", "#b.y#", "#.y.#", "#g.g#", "#####"});
+    MakeTutorialPage(scene, bg, "m_itemMusicGame", "节拍",
+                     "节拍会跟着音乐落下来。"
+                     "在它碰到判定线的那一刻按下空格键（或点一下屏幕上的按钮）。\n"
+                     "连续打中，连击数就会一直涨。",
+                     {"..y..", "....r", ".g...", "...b.", "yyyyy"});
+    MakeButton(scene, bg, "m_btnClose", {320, 466, 240, 58}, "开始", ButtonKind::Primary);
+    window->AddComponent<TutorialUI>();
+}
+
+void BuildGameFinishUI(engine::Scene& scene) {
+    engine::Object* window = MakeWindowObject(scene, "GameFinishUI", canvas_order::kModeScreens);
+    engine::Object* bg = scene.CreateObject("bg", window);
+    Stretch(*bg);
+    MakeLabel(scene, bg, "thanks", {0, 250, 1280, 100}, "感谢游玩", 76, palette::kText,
+              HorizontalAlign::Center, VerticalAlign::Middle);
+    MakeLabel(scene, bg, "end", {0, 360, 1280, 50}, "Lumo  ·  完", 30, palette::kAccent,
+              HorizontalAlign::Center, VerticalAlign::Middle);
+    MakeLabel(scene, bg, "credits", {0, 430, 1280, 40}, "故事、谜题与节拍 —— Lumo 制作组", 22,
+              palette::kTextSoft, HorizontalAlign::Center, VerticalAlign::Middle);
+    // Over everything else: the black the ending fades through.
+    MakeCover(scene, bg, "m_imgEff", engine::Color::Black());
+    window->AddComponent<GameFinishUI>();
+}
+
+}  // namespace lumo
