@@ -89,8 +89,9 @@ std::shared_ptr<const engine::AnimSet> MenuShowAnimation(engine::Object& root) {
 }
 
 void BuildChapterButtons(engine::Scene& scene, engine::Object* root) {
+    MakeImage(scene, root, "chapterCard", {850, 276, kMenuButtonWidth + 60, 364}, palette::kShade);
     engine::Object* cheat = MakeRect(scene, root, "cheat", {880, 300, kMenuButtonWidth, 330});
-    MakeLabel(scene, cheat, "heading", {0, 0, kMenuButtonWidth, 36}, "章节", 26,
+    MakeLabel(scene, cheat, "heading", {0, 0, kMenuButtonWidth, 36}, "章节选择", 24,
               palette::kTextSoft);
     const std::vector<ChapterButton> chapters = {{"m_btnFillGame", "第一章  填色"},
                                                  {"m_btnBoxPuz", "第二章  推箱子"},
@@ -102,11 +103,15 @@ void BuildChapterButtons(engine::Scene& scene, engine::Object* root) {
             MakeButton(scene, cheat, chapter.name, {0, y, kMenuButtonWidth, kMenuButtonHeight},
                        chapter.caption, ButtonKind::Normal);
         engine::Object& object = button->GetObject();
+        engine::Object* caption = object.Find("label");
+        Stretch(*caption, 22, 0, 8, 0);
+        caption->GetComponent<engine::Label>()->SetAlignment(HorizontalAlign::Left,
+                                                             VerticalAlign::Middle);
         engine::Label* badge = MakeLabel(
             scene, &object, "lock", {kMenuButtonWidth - 84, 0, 76, kMenuButtonHeight}, "未解锁", 18,
             palette::kTextSoft, HorizontalAlign::Right, VerticalAlign::Middle);
         auto* look = object.AddComponent<LockedLook>();
-        look->caption = object.Find("label")->GetComponent<engine::Label>();
+        look->caption = caption->GetComponent<engine::Label>();
         look->badge = &badge->GetObject();
         y += kMenuButtonStep;
     }
@@ -118,10 +123,10 @@ engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot) {
     engine::Object* window = MakeWindowObject(scene, "MenuUI", canvas_order::kModeScreens);
     window->AddComponent<ModeScreen>(menuRoot);
     engine::Object* root = MakeWindowRoot(scene, window);
-    MakeImage(scene, root, "shade", {0, 0, 560, 720}, palette::kShade);
-    MakeImage(scene, root, "shadeRight", {840, 0, 440, 720}, palette::kShade);
+    MakeCover(scene, root, "shade", {0, 0, 0, 0.25f});
+    MakeImage(scene, root, "side", {0, 0, 560, 720}, palette::kShade);
     MakeLabel(scene, root, "title", {96, 100, 460, 120}, "Lumo", 104, palette::kText);
-    MakeLabel(scene, root, "subtitle", {100, 226, 460, 40}, "颜色、箱子与节拍的小故事", 26,
+    MakeLabel(scene, root, "subtitle", {104, 236, 460, 40}, "颜色、箱子与节拍的小故事", 26,
               palette::kTextSoft);
 
     engine::Object* menus = MakeRect(scene, root, "menus", {100, 300, kMenuButtonWidth, 340});
