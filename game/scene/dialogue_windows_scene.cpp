@@ -40,29 +40,33 @@ constexpr Color kHistoryHeader = Color::Hex(0xf0a868);
 
 // The text panel along the bottom edge; the figures stand on its top edge.
 constexpr float kPanelMargin = 24;
-constexpr float kPanelHeight = 196;
+constexpr float kPanelHeight = 184;
 constexpr float kPanelTop = kPanelMargin + kPanelHeight;  // from the bottom of the layout
 constexpr float kFigureLeftX = 0.24f;
 constexpr float kFigureRightX = 0.76f;
 // The bubble column keeps to the right edge, clear of the boards in the middle of the screen.
 constexpr float kBubbleWidth = 320;
-constexpr float kBubbleHeight = 96;
+constexpr float kBubbleHeight = 104;
 constexpr float kBubbleMargin = 20;
 // The history panel.
 constexpr Vec2 kHistorySize{960, 600};
 constexpr float kHistoryInset = 32;
 constexpr float kHistoryPadding = 16;
 
-Object* Child(engine::Scene& scene, Object* parent, std::string name, RectTransform rect) {
+// The anchored position is the object's own position, so it is set once the rectangle is on it.
+Object* Child(engine::Scene& scene, Object* parent, std::string name, RectTransform rect,
+              Vec2 anchoredPosition = {}) {
     Object* o = scene.CreateObject(std::move(name), parent);
-    o->AddComponent<RectTransform>(rect);
+    o->AddComponent<RectTransform>(rect)->SetAnchoredPosition(anchoredPosition);
     return o;
 }
 
-RectTransform Stretched(float left = 0, float bottom = 0, float right = 0, float top = 0) {
-    RectTransform r({0, 0}, {1, 1}, {0, 0}, {0.5f, 0.5f});
-    r.Stretch(left, bottom, right, top);
-    return r;
+// A child over its whole parent, less these insets.
+Object* Stretched(engine::Scene& scene, Object* parent, std::string name, float left = 0,
+                  float bottom = 0, float right = 0, float top = 0) {
+    Object* o = scene.CreateObject(std::move(name), parent);
+    o->AddComponent<RectTransform>()->Stretch(left, bottom, right, top);
+    return o;
 }
 
 engine::UiImage* Image(Object* o, Color color, bool takesClicks) {
@@ -79,14 +83,15 @@ engine::Label* Text(Object* o, int size, Color color, HorizontalAlign h, Vertica
 Object* WindowRoot(engine::Scene& scene, const char* name, int order, Object*& window) {
     window = scene.CreateObject(name);
     window->AddComponent<engine::Canvas>(order);
-    return Child(scene, window, "root", Stretched());
+    return Stretched(scene, window, "root");
 }
 
 Object* Figure(engine::Scene& scene, Object* root, const char* name, float x) {
     // Anchored on the panel's top edge, feet at the pivot, so the scale settles from the feet.
     RectTransform rect({x, kPanelTop / 720.0f}, {400, DialogueUI::kFigureHeight}, {0.5f, 0});
     Object* figure = Child(scene, root, name, rect);
-    Image(figure, Color::Clear(), false);
+    // White at opacity 0: the fades move only the opacity, the picture keeps its own colours.
+    Image(figure, {1, 1, 1, 0}, false);
     return figure;
 }
 
@@ -97,28 +102,26 @@ void BuildDialogueUI(engine::Scene& scene) {
     Object* root = WindowRoot(scene, "DialogueUI", canvas_order::kDialogue, window);
 
     Object* bg = Child(scene, root, "m_imgBG", RectTransform({0.5f, 0.5f}, {1280, 720}));
-    Image(bg, Color::Clear(), false);
+    Image(bg, {1, 1, 1, 0}, false);
     Figure(scene, root, "m_imgCharaLeft", kFigureLeftX);
     Figure(scene, root, "m_imgCharaRight", kFigureRightX);
 
     RectTransform panelRect({0, 0}, {1, 0}, {-2 * kPanelMargin, kPanelHeight}, {0.5f, 0});
-    panelRect.SetAnchoredPosition({0, kPanelMargin});
-    Object* panel = Child(scene, root, "m_goPanel", panelRect);
+    Object* panel = Child(scene, root, "m_goPanel", panelRect, {0, kPanelMargin});
     Image(panel, kPanel, false);
-    Object* content = Child(scene, panel, "m_lblContent", Stretched(48, 22, 48, 44));
+    Object* content = Stretched(scene, panel, "m_lblContent", 48, 22, 48, 44);
     engine::Label* line = Text(content, 30, kText, HorizontalAlign::Left, VerticalAlign::Top);
     line->SetLineSpacing(1.15f);
 
     // The name box sits astride the panel's top-left edge.
-    RectTransform nameRect({0, 1}, {220, 50}, {0, 0.5f});
-    nameRect.SetAnchoredPosition({28, 0});
-    Object* nameBox = Child(scene, panel, "m_goName", nameRect);
+    Object* nameBox =
+        Child(scene, panel, "m_goName", RectTransform({0, 1}, {220, 50}, {0, 0.5f}), {28, 0});
     Image(nameBox, kNameBox, false);
-    Object* name = Child(scene, nameBox, "m_lblName", Stretched(8, 0, 8, 0));
+    Object* name = Stretched(scene, nameBox, "m_lblName", 8, 0, 8, 0);
     Text(name, 28, Color::White(), HorizontalAlign::Center, VerticalAlign::Middle)->SetWrap(false);
 
     // In front of everything: every click on the screen advances.
-    Object* screen = Child(scene, root, "m_btnScreen", Stretched());
+    Object* screen = Stretched(scene, root, "m_btnScreen");
     Image(screen, Color::Clear(), true);
     screen->AddComponent<engine::Button>();
 
@@ -130,9 +133,9 @@ void BuildBubbleUI(engine::Scene& scene) {
     Object* window = nullptr;
     Object* root = WindowRoot(scene, "BubbleUI", canvas_order::kBubbles, window);
 
-    RectTransform columnRect({1, 1}, {kBubbleWidth, 0}, {1, 1});
-    columnRect.SetAnchoredPosition({-kBubbleMargin, -kBubbleMargin});
-    Object* column = Child(scene, root, "m_rectRoot", columnRect);
+    Object* column =
+        Child(scene, root, "m_rectRoot", RectTransform({1, 1}, {kBubbleWidth, 0}, {1, 1}),
+              {-kBubbleMargin, -kBubbleMargin});
     column->AddComponent<engine::VerticalLayoutGroup>(12.0f);
 
     // Bubbles grow out of the right edge; none of their parts stops a click meant for the board.
@@ -141,15 +144,14 @@ void BuildBubbleUI(engine::Scene& scene) {
     RectTransform frameRect({0, 0.5f}, {84, 84}, {0, 0.5f});
     Object* frame = Child(scene, item, "bg", frameRect);
     Image(frame, kBubbleFrame, false);
-    Object* head = Child(scene, frame, "m_imgHead", Stretched(4, 4, 4, 4));
+    Object* head = Stretched(scene, frame, "m_imgHead", 4, 4, 4, 4);
     Image(head, Color::White(), false)->SetPreserveAspect(true);
-    Object* paper = Child(scene, item, "bg2", Stretched(94, 0, 0, 0));
+    Object* paper = Stretched(scene, item, "bg2", 94, 0, 0, 0);
     Image(paper, kBubblePaper, false);
-    RectTransform nameRect({0, 1}, {1, 1}, {-24, 26}, {0.5f, 1});
-    nameRect.SetAnchoredPosition({0, -8});
-    Object* name = Child(scene, paper, "m_lblName", nameRect);
+    Object* name = Child(scene, paper, "m_lblName",
+                         RectTransform({0, 1}, {1, 1}, {-24, 26}, {0.5f, 1}), {0, -8});
     Text(name, 20, kBubbleName, HorizontalAlign::Left, VerticalAlign::Top)->SetWrap(false);
-    Object* words = Child(scene, paper, "m_lblContent", Stretched(12, 6, 12, 38));
+    Object* words = Stretched(scene, paper, "m_lblContent", 12, 8, 12, 36);
     Text(words, 20, kBubbleInk, HorizontalAlign::Left, VerticalAlign::Top);
     item->SetActive(false);
 
@@ -164,10 +166,9 @@ void BuildHistoryUI(engine::Scene& scene) {
 
     Object* panel = Child(scene, root, "Image", RectTransform({0.5f, 0.5f}, kHistorySize));
     Image(panel, kHistoryPanel, true);
-    Object* scrollObject =
-        Child(scene, panel, "Scroll View",
-              Stretched(kHistoryInset, kHistoryInset, kHistoryInset, kHistoryInset));
-    Object* viewport = Child(scene, scrollObject, "Viewport", Stretched());
+    Object* scrollObject = Stretched(scene, panel, "Scroll View", kHistoryInset, kHistoryInset,
+                                     kHistoryInset, kHistoryInset);
+    Object* viewport = Stretched(scene, scrollObject, "Viewport");
     Image(viewport, Color::Clear(), true);  // lets the wheel and drags find the scroll view
     viewport->AddComponent<engine::RectMask>();
     Object* content =
@@ -188,12 +189,11 @@ void BuildHistoryUI(engine::Scene& scene) {
     Text(line, 24, kText, HorizontalAlign::Left, VerticalAlign::Top)->SetLineSpacing(1.1f);
     line->SetActive(false);
 
-    RectTransform closeRect({0.5f, 0.5f}, {56, 56});
-    closeRect.SetAnchoredPosition({kHistorySize.x / 2 - 8, kHistorySize.y / 2 - 8});
-    Object* close = Child(scene, root, "m_btnClose", closeRect);
+    Object* close = Child(scene, root, "m_btnClose", RectTransform({0.5f, 0.5f}, {56, 56}),
+                          {kHistorySize.x / 2 - 8, kHistorySize.y / 2 - 8});
     Image(close, kNameBox, true);
     close->AddComponent<engine::Button>();
-    Object* cross = Child(scene, close, "Text", Stretched());
+    Object* cross = Stretched(scene, close, "Text");
     Text(cross, 36, Color::White(), HorizontalAlign::Center, VerticalAlign::Middle)->SetText("×");
 
     window->AddComponent<HistoryUI>();

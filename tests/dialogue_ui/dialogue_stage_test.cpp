@@ -166,7 +166,9 @@ TEST_F(DialogueStage, ShowingAFigureAgainFadesInFromItsCurrentOpacity) {
 }
 
 TEST_F(DialogueStage, BackgroundsCoverTheScreenAndAMissingOneLeavesNoneUnlockingOnlyTheFirst) {
-    AddBG("room", 320, 200);  // 16:10: as wide as the screen, taller than it
+    AddBG("room", 320, 200);                      // 16:10: as wide as the screen, taller than it
+    auto unlocked = CatalogyConfig::imgUnlocked;  // what the stored records already held
+    unlocked.insert("room");
     dialogue().StartDialogue(Script("bg room\nclick\nbg  street \nbg ghost\nclick"));
     engine::UiImage& bg = *dialogue().m_imgBG;
     auto* rect = bg.GetObject().GetComponent<engine::RectTransform>();
@@ -176,7 +178,7 @@ TEST_F(DialogueStage, BackgroundsCoverTheScreenAndAMissingOneLeavesNoneUnlocking
     Click();
     EXPECT_FLOAT_EQ(bg.Alpha(), 0.0f);
     EXPECT_EQ(bg.Picture()->name, "bg/room");  // the old picture stays, unseen
-    EXPECT_EQ(CatalogyConfig::imgUnlocked, (std::set<std::string, std::less<>>{"room"}));
+    EXPECT_EQ(CatalogyConfig::imgUnlocked, unlocked);
 }
 
 TEST_F(DialogueStage, AScriptWithoutAStopEndsInsideStartDialogue) {

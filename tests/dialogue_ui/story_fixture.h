@@ -1,6 +1,6 @@
 #pragma once
-// A headless scene holding the three story windows, with small scripts, figures and
-// backgrounds put straight into the catalogues, and the input the players react to.
+// The story windows in the real game scene, with small scripts, figures and backgrounds put
+// straight into the catalogues, and the input the players react to.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "engine/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/basic/active_scene.h"
 #include "game/config/dialogue_config.h"
@@ -21,7 +21,10 @@
 #include "game/dialogue/bubble_ui.h"
 #include "game/dialogue/dialogue_ui.h"
 #include "game/dialogue/history_ui.h"
+#include "game/director/ge.h"
 #include "game/scene/dialogue_windows_scene.h"
+#include "game/scene/scene_options.h"
+#include "tests/game/game_run.h"
 #include "tests/support/test_engine.h"
 
 namespace lumo::test {
@@ -41,23 +44,35 @@ struct CleanStores {
     }
 };
 
-inline void BuildStoryWindows(engine::Scene& scene) {
-    ActiveScene::Set(&scene);
-    BuildDialogueUI(scene);
-    BuildBubbleUI(scene);
-    BuildHistoryUI(scene);
-}
-
+// The real game scene on the director's small fixture game, booted into the menu; the tests
+// play their own scripts on the story windows over it.
 class StoryTest : public ::testing::Test {
   protected:
-    CleanStores stores;  // before the engine: its scene's hooks read the stores
-    TestEngine t;
+    // How the scene is started; a suite that needs the debug keys asks for cheat mode.
+    virtual SceneOptions Options() const { return {}; }
 
     void SetUp() override {
-        t.engine->LoadScene(BuildStoryWindows);
-        for (BaseWindow* w : t.scene().FindObjectsOfType<BaseWindow>(true)) w->Init();
-        t.Step();
+        run = std::make_unique<GameRun>(Options());
+        run->Boot();
+        t = {run.get(), &run->D(), &run->E()};
+        // The fixture game names no figure settings; these are the bundled game's.
+        GameSettingConfig::dialogue_chara_scale = 1;
+        GameSettingConfig::dialogue_chara_offset_y = -40;
+        run->ClearLog();
     }
+
+    // What the tests step and look at, named as the engine's own tests name them.
+    struct Access {
+        GameRun* run = nullptr;
+        engine::Driver* driver = nullptr;
+        engine::Engine* engine = nullptr;
+        void Step(int frames = 1) { driver->Frames(frames); }
+        engine::Scene& scene() { return engine->GetScene(); }
+    };
+
+    CleanStores stores;  // before the game: the scene's hooks read the stores
+    std::unique_ptr<GameRun> run;
+    Access t;
 
     engine::Engine& engine() { return *t.engine; }
     DialogueUI& dialogue() { return *DialogueUI::I(); }
