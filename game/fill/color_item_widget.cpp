@@ -1,0 +1,30 @@
+#include "game/fill/color_item_widget.h"
+
+#include "game/fill/fill_game.h"
+#include "game/fill/fill_palette.h"
+
+namespace lumo {
+
+void ColorItemWidget::CodeGenBindMembers() {
+    // The ring is optional decoration, so its absence is not worth a log line.
+    if (transform) m_goSelected = transform->Find("m_goSelected");
+}
+
+void ColorItemWidget::OnInit() {
+    if (!transform) return;
+    m_imgColor = transform->GetComponent<engine::UiImage>();
+    m_btnColor = transform->GetComponent<engine::Button>();
+    if (m_btnColor) m_btnColor->AddListener([this] { OnClick(); });
+}
+
+void ColorItemWidget::SetColor(int index) {
+    colorIndex = index;
+    FillGame* game = FillGame::I();
+    if (m_imgColor && game) m_imgColor->SetColor(fill::PaletteColor(game->colors, index));
+}
+
+void ColorItemWidget::OnClick() {
+    if (_OnClick) _OnClick(colorIndex);
+}
+
+}  // namespace lumo

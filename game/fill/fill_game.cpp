@@ -1,0 +1,377 @@
+#include "game/fill/fill_game.h"
+
+#include <cstddef>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/routine/custom_wait.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/component_tweens.h"
+#include "game/config/res_utils.h"
+#include "game/config/setting_stores.h"
+#include "game/dialogue/bubble_ui.h"
+#include "game/dialogue/dialogue_ui.h"
+#include "game/director/ge.h"
+#include "game/fill/fill_game_grid.h"
+#include "game/fill/fill_game_ui.h"
+#include "game/fill/fill_palette.h"
+#include "game/menu/confirm_ui.h"
+
+namespace lumo {
+inline namespace fill_mode {
+
+namespace {
+
+void PlaySfx(const std::string& name) {
+    if (GE* ge = GE::I()) ge->PlaySFX(name);
+}
+
+constexpr float kBirthSettle = 0.5f;  // after the last cell starts appearing, before play
+constexpr engine::Vec3 kPunch{0.1f, 0.1f, 0.1f};
+constexpr float kPunchSeconds = 0.5f;
+constexpr int kPunchVibrato = 10;
+constexpr float kPunchElasticity = 10;
+constexpr float kFillPop = 1.2f;  // a recoloured cell starts this large and settles to 1
+
+}  // namespace
+
+void FillGame::Init() {
+    classData = FillGameClassData();
+    if (FillGameUI* ui = FillGameUI::I()) ui->Show();
+}
+
+void FillGame::StartGame() {
+    Init();
+    LoadClass(classIndex);
+}
+
+int FillGame::FindPlayableLevel(int index) {
+    const int count = static_cast<int>(dataAssets.size());
+    for (int k = index; k < count; ++k) {
+        std::optional<std::string> problem = classData.ParseFromData(
+            dataAssets[static_cast<std::size_t>(k)], canvasWidth, canvasHeight);
+        if (!problem) problem = fill::UnplayableReason(classData, static_cast<int>(colors.size()));
+        if (!problem) return k;
+        GetEngine().GetLog().Write("fill level " + std::to_string(k + 1) + " of " +
+                                   std::to_string(count) + " skipped: " + *problem);
+    }
+    return -1;
+}
+
+void FillGame::FinishFillGame() {
+    if (GE* ge = GE::I()) ge->OnFillGameFinished();
+}
+
+void FillGame::LoadClass(int index) {
+    gamePause = false;
+    bubbleIndex = 0;
+    bubbleTimer = bubbleDelay;
+    spreadRoutine_.Stop();  // its cells are about to go
+
+    const int count = static_cast<int>(dataAssets.size());
+    if (count == 0) {
+        GetEngine().GetLog().Write("fill game has no levels");
+        ClearGrid();
+        FinishFillGame();
+        return;
+    }
+    classIndex = fill::WrapLevelIndex(index, count);
+    const int playable = FindPlayableLevel(classIndex);
+    if (playable < 0) {
+        ClearGrid();
+        FinishFillGame();
+        return;
+    }
+    // A passed-over level moves the load on to a new level, which plays its own start dialogue.
+    const int dialogueIndex = playable == classIndex ? index : playable;
+    classIndex = playable;
+
+    ClearGrid();
+    CreateGrid();
+    birthRoutine_.Stop();
+    birthRoutine_ = StartRoutine(BirthRoutine());
+    remainStep = classData.maxStep + loseCount;
+
+    if (FillGameUI* ui = FillGameUI::I()) {
+        ui->CreateColorItemFromStage(classData);
+        ui->SetRemainStep(remainStep);
+        ui->SetFinalColor(classData.finalColorIndex);
+    }
+    if (dialogueIndex != prevIndex) {
+        prevIndex = dialogueIndex;
+        if (DialogueUI* dialogue = DialogueUI::I())
+            dialogue->StartDialogue(ResUtils::LoadDialogue(classData.startDialogueName));
+    }
+    if (GE* ge = GE::I()) ge->PlayGameMusic(classData.bgmName, true);
+    if (engine::Object* kavo = kavoObj.Get()) {
+        if (classData.kavoObjName == "kavo") {
+            kavo->SetActive(true);
+            engine::TweenPunchScale(*kavo, kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity);
+        } else {
+            kavo->SetActive(false);
+        }
+    }
+}
+
+void FillGame::CreateGrid() {
+    engine::Object* root = gridRoot.Get();
+    engine::Object* cellTemplate = gridTemplate.Get();
+    if (!root || !cellTemplate) return;
+    engine::Scene& scene = GetObject().GetScene();
+    for (int i = 0; i < canvasHeight; ++i) {
+        for (int j = 0; j < canvasWidth; ++j) {
+            const int index = j + i * canvasWidth;
+            engine::Object* cell = scene.Instantiate(*cellTemplate, root);
+            cell->SetName("cell_" + std::to_string(index));
+            cell->SetLocalPosition(
+                {-canvasWidth * 0.5f + j + 0.5f, canvasHeight * 0.5f - i - 0.5f, 0});
+            cell->SetActive(true);
+            FillGameGrid* grid = cell->GetComponent<FillGameGrid>();
+            if (grid) grid->Init(index, classData.gridData[static_cast<std::size_t>(index)]);
+            gridList.emplace_back(grid);
+        }
+    }
+}
+
+void FillGame::ClearGrid() {
+    engine::Scene& scene = GetObject().GetScene();
+    for (auto& grid : gridList)
+        if (grid) scene.Destroy(&grid->GetObject());
+    gridList.clear();
+}
+
+void FillGame::DoGridBirthTween() {
+    birthRoutine_.Stop();
+    birthRoutine_ = StartRoutine(BirthRoutine());
+}
+
+engine::Routine FillGame::BirthRoutine() {
+    freezeInput = true;
+    for (std::size_t k = 0; k < gridList.size(); ++k) {
+        if (!gridList[k]) continue;
+        engine::Object& cell = gridList[k]->GetObject();
+        engine::KillTweens(cell);
+        cell.SetLocalScale({0, 0, 0});
+        engine::TweenScale(cell, {1, 1, 1}, tweenTime)
+            .SetEase(engine::Ease::OutBack)
+            .SetDelay(tweenDelay * static_cast<double>(k));
+    }
+    co_await engine::WaitSeconds(tweenDelay * static_cast<double>(gridList.size()) + kBirthSettle);
+    freezeInput = false;
+}
+
+void FillGame::DoGridColorTween(FillGameGrid& grid, int colorIndex, float duration) {
+    if (engine::SpriteRenderer* face = grid.vaildSprite.Get()) {
+        engine::Ref<engine::SpriteRenderer> ref = face;
+        engine::TweenColor(
+            *face, [ref] { return ref ? ref->GetColor() : engine::Color::White(); },
+            [ref](engine::Color c) {
+                if (ref) ref->SetColor(c);
+            },
+            GetColor(colorIndex), duration);
+    }
+    engine::Object& cell = grid.GetObject();
+    cell.SetLocalScale({kFillPop, kFillPop, kFillPop});
+    engine::TweenScale(cell, {1, 1, 1}, duration).SetEase(engine::Ease::OutBack);
+}
+
+engine::Color FillGame::GetColor(int index) const {
+    return fill::PaletteColor(colors, index);
+}
+
+std::vector<int> FillGame::BoardColors() const {
+    std::vector<int> board;
+    board.reserve(gridList.size());
+    for (auto& grid : gridList) board.push_back(grid ? grid->typeIndex : fill::kHole);
+    return board;
+}
+
+std::vector<FillGameGrid*> FillGame::GetNeiborGrid(const FillGameGrid& grid) const {
+    std::vector<FillGameGrid*> out;
+    for (int n : fill::NeighbourCells(grid.index, canvasWidth, canvasHeight))
+        if (static_cast<std::size_t>(n) < gridList.size())
+            out.push_back(gridList[static_cast<std::size_t>(n)].Get());
+    return out;
+}
+
+void FillGame::OnClickGrid(FillGameGrid& grid) {
+    PlaySfx(FillGameConfig::click_board_sfx_name);
+    if (!fill::ClickStartsFill(grid.typeIndex, selectedColorIndex)) return;
+    spreadRoutine_ = StartRoutine(SpreadColorRoutine(&grid));
+    --remainStep;
+    if (FillGameUI* ui = FillGameUI::I()) ui->SetRemainStep(remainStep);
+}
+
+engine::Routine FillGame::SpreadColorRoutine(engine::Ref<FillGameGrid> startGrid) {
+    freezeInput = true;
+    const int currentColorIndex = selectedColorIndex;  // a later pick does not change this fill
+    std::vector<std::vector<int>> waves;
+    if (startGrid)
+        fill::SpreadWaves(BoardColors(), canvasWidth, canvasHeight, startGrid->index, waves,
+                          spreadScratch_);
+    double currentDuration = fill::kFirstWaveSeconds;
+    for (const std::vector<int>& wave : waves) {
+        for (int index : wave) {
+            FillGameGrid* grid = gridList[static_cast<std::size_t>(index)].Get();
+            if (!grid) continue;
+            grid->typeIndex = currentColorIndex;
+            DoGridColorTween(*grid, currentColorIndex, static_cast<float>(currentDuration));
+        }
+        PlaySfx(FillGameConfig::spread_sfx_name);
+        co_await engine::WaitSeconds(currentDuration);
+        currentDuration = fill::NextWaveSeconds(currentDuration);
+    }
+    freezeInput = false;
+    OnFillEnd();
+}
+
+void FillGame::OnFillEnd() {
+    switch (fill::JudgeBoard(BoardColors(), classData.finalColorIndex, remainStep)) {
+        case fill::FillOutcome::Win:
+            DoWin();
+            break;
+        case fill::FillOutcome::Lose:
+            DoLose();
+            break;
+        case fill::FillOutcome::Continue:
+            break;
+    }
+}
+
+void FillGame::DoWin() {
+    PlaySfx(FillGameConfig::win_sfx_name);
+    StartRoutine(WinRoutine());
+}
+
+engine::Routine FillGame::WinRoutine() {
+    loseCount = 0;
+    gamePause = true;
+    GE* ge = GE::I();
+    YieldHandle dialogue = ge ? ge->PlayDialogue(classData.winDialogueName) : nullptr;
+    co_await engine::WaitFor(dialogue);
+    gamePause = false;
+    TryNextLevel();
+}
+
+void FillGame::TryNextLevel() {
+    if (classIndex + 1 < static_cast<int>(dataAssets.size()))
+        LoadClass(classIndex + 1);
+    else
+        FinishFillGame();
+}
+
+void FillGame::DoLose() {
+    PlaySfx(FillGameConfig::lose_sfx_name);
+    StartRoutine(LoseRoutine());
+}
+
+engine::Routine FillGame::LoseRoutine() {
+    gamePause = true;
+    GE* ge = GE::I();
+    YieldHandle dialogue = ge ? ge->PlayDialogue(classData.loseDialogueName) : nullptr;
+    co_await engine::WaitFor(dialogue);
+    engine::Ref<FillGame> self = this;
+    auto accept = [self] {
+        if (!self) return;
+        self->gamePause = false;
+        ++self->loseCount;
+        self->Retry();
+    };
+    auto decline = [self] {
+        if (!self) return;
+        self->loseCount = 0;
+        self->gamePause = false;
+        self->Retry();
+    };
+    if (ConfirmUI* confirm = ConfirmUI::I()) {
+        confirm->Show(kRetryQuestion, accept, decline);
+    } else {
+        // Without the question window the level would stay paused for good; take the offer.
+        GetEngine().GetLog().Write("fill game: no confirmation window, retrying with a step more");
+        accept();
+    }
+}
+
+void FillGame::Retry() {
+    if (freezeInput) return;
+    if (BubbleUI* bubbles = BubbleUI::I()) bubbles->ClearBubble();
+    LoadClass(classIndex);
+}
+
+bool FillGame::HandleDebugKeys() {
+    GE* ge = GE::I();
+    if (!ge || !ge->cheatMode) return false;
+    const engine::InputState& input = GetEngine().Input();
+    using engine::Key;
+    if (input.GetKeyDown(Key::KeypadPlus) || input.GetKeyDown(Key::F1)) {
+        LoadClass(classIndex + 1);
+    } else if (input.GetKeyDown(Key::KeypadMinus) || input.GetKeyDown(Key::F2)) {
+        LoadClass(classIndex - 1);
+    } else if (input.GetKeyDown(Key::KeypadMultiply) || input.GetKeyDown(Key::F3)) {
+        DoWin();
+    } else if (input.GetKeyDown(Key::KeypadDivide) || input.GetKeyDown(Key::F4)) {
+        DoLose();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void FillGame::StepBubbles() {
+    DialogueUI* dialogue = DialogueUI::I();
+    if ((dialogue && dialogue->IsShown()) || bubbleTimer <= 0) return;
+    bubbleTimer -= static_cast<float>(GetEngine().GetTime().deltaTime);
+    if (bubbleTimer > 0) return;
+    BubbleUI* bubbles = BubbleUI::I();
+    if (bubbles)
+        bubbles->StartBubble(
+            ResUtils::LoadBubbleDialogue(classData.GetBubbleDialogueName(bubbleIndex)));
+    ++bubbleIndex;
+    if (bubbleIndex < static_cast<int>(classData.bubbleDialogueNames.size()))
+        bubbleTimer =
+            bubbleInterval + static_cast<float>(bubbles ? bubbles->CollectDialogueTime() : 0);
+}
+
+void FillGame::ClickBoardUnderPointer() {
+    engine::Engine& engine = GetEngine();
+    engine::Camera* camera = engine.MainCamera();
+    if (!camera) return;
+    engine::Vec3 world = camera->ScreenToWorld(engine.Input().PointerPosition());
+    engine::BoxCollider2D* hit = engine::OverlapPoint(GetObject().GetScene(), world.xy());
+    if (!hit) return;
+    if (FillGameGrid* grid = hit->GetObject().GetComponent<FillGameGrid>()) OnClickGrid(*grid);
+}
+
+void FillGame::OnUpdate() {
+    HandleDebugKeys();
+    if (gamePause) return;
+    StepBubbles();
+    if (freezeInput || !GE::IsMouseDown()) return;
+    ClickBoardUnderPointer();
+}
+
+void FillGame::RemapRefs(const engine::RefRemap& remap) {
+    remap(gridRoot);
+    remap(gridTemplate);
+    remap(kavoObj);
+    remap(gridList);
+}
+
+void FillGame::Dump(nlohmann::json& entry) const {
+    entry["state"] = {{"classIndex", classIndex},
+                      {"remainStep", remainStep},
+                      {"selectedColorIndex", selectedColorIndex},
+                      {"loseCount", loseCount},
+                      {"freezeInput", freezeInput},
+                      {"gamePause", gamePause},
+                      {"bubbleIndex", bubbleIndex},
+                      {"board", BoardColors()}};
+}
+
+}  // namespace fill_mode
+}  // namespace lumo

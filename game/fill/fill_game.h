@@ -1,0 +1,109 @@
+#pragma once
+// The colour-fill puzzle: loads a level onto a board of cells, lets the player flood a region
+// with the picked colour, step by step, and plays the level's dialogues for a win or a loss.
+// The director starts it and hears back after the last level. The rules themselves live in
+// fill_rules.h; this component animates them and talks to the windows and the director.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/math.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/ref.h"
+#include "game/basic/scene_singleton.h"
+#include "game/fill/fill_game_class_data.h"
+#include "game/fill/fill_rules.h"
+
+namespace engine {
+class Object;
+}
+
+namespace lumo {
+
+class FillGameGrid;
+
+// The director's stand-in for this class shares its name until the scene is switched over to
+// this one; the inline namespace keeps the two apart for the linker meanwhile.
+inline namespace fill_mode {
+
+class FillGame : public SceneSingleton<FillGame> {
+  public:
+    // Set in the scene.
+    engine::Ref<engine::Object> gridRoot;      // parent of the cells; the board is centred on it
+    engine::Ref<engine::Object> gridTemplate;  // inactive cell carrying a FillGameGrid
+    std::vector<engine::Color> colors;         // colour index i is drawn with colors[i]
+    int canvasWidth = 0;
+    int canvasHeight = 0;
+
+    FillGameClassData classData;
+    std::vector<std::string> dataAssets;  // level texts in play order, from the director
+    float tweenTime = 0.5f;               // one cell's appearing
+    float tweenDelay = 0.067f;            // between the starts of two cells' appearing
+    engine::Ref<engine::Object> kavoObj;  // the character by the board
+    int selectedColorIndex = 1;
+    int classIndex = 0;
+    bool freezeInput = false;  // cells appearing or a fill spreading: no board clicks, no retry
+    int remainStep = 0;
+    bool gamePause = false;  // a win or loss is being handled: the per-frame step waits
+    int loseCount = 0;       // extra steps from accepted retries, added at every level load
+    float bubbleDelay = 10;
+    float bubbleInterval = 10;
+    int bubbleIndex = 0;
+    float bubbleTimer = 0;
+    std::vector<engine::Ref<FillGameGrid>> gridList;  // reading order: gridList[k] is cell k
+    int prevIndex = -1;  // the index argument of the last load that played a start dialogue
+
+    // The question asked after a loss.
+    static constexpr const char* kRetryQuestion = "看上去好像出了点问题…？\n需要累计加一步数吗？";
+
+    void Init();
+    void StartGame();
+    // Loads level `index` (wrapped: -1 is the last). A level that cannot be played is logged
+    // and passed over for the next one; with none left the fill game ends.
+    void LoadClass(int index);
+    void CreateGrid();
+    void ClearGrid();
+    void DoGridBirthTween();
+    void DoGridColorTween(FillGameGrid& grid, int colorIndex, float duration);
+    engine::Color GetColor(int index) const;
+    void SetSelectedColor(int index) { selectedColorIndex = index; }
+    void OnClickGrid(FillGameGrid& grid);
+    void OnFillEnd();
+    void DoWin();
+    void DoLose();
+    void TryNextLevel();
+    void Retry();
+    engine::Routine SpreadColorRoutine(engine::Ref<FillGameGrid> startGrid);
+    std::vector<FillGameGrid*> GetNeiborGrid(const FillGameGrid& grid) const;
+
+    // The board's colour indices in reading order (holes are 0).
+    std::vector<int> BoardColors() const;
+
+    void OnUpdate() override;
+    void RemapRefs(const engine::RefRemap& remap) override;
+    // Adds "state": classIndex, remainStep, selectedColorIndex, loseCount, freezeInput,
+    // gamePause, bubbleIndex and "board", the colour indices in reading order.
+    void Dump(nlohmann::json& entry) const override;
+
+  private:
+    bool HandleDebugKeys();
+    void StepBubbles();
+    void ClickBoardUnderPointer();
+    // The first playable level from `index` on in play order, with its text parsed into
+    // classData, or -1 when there is none.
+    int FindPlayableLevel(int index);
+    void FinishFillGame();
+
+    engine::Routine BirthRoutine();
+    engine::Routine WinRoutine();
+    engine::Routine LoseRoutine();
+
+    engine::RoutineHandle birthRoutine_;
+    engine::RoutineHandle spreadRoutine_;
+    fill::SpreadScratch spreadScratch_;
+};
+
+}  // namespace fill_mode
+}  // namespace lumo

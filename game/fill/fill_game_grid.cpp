@@ -1,0 +1,31 @@
+#include "game/fill/fill_game_grid.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/object.h"
+#include "game/fill/fill_game.h"
+#include "game/fill/fill_rules.h"
+
+namespace lumo {
+
+void FillGameGrid::Init(int cellIndex, int colorIndex) {
+    index = cellIndex;
+    typeIndex = colorIndex;
+    interactable = colorIndex != fill::kHole;
+    if (vaildSprite) {
+        if (FillGame* game = FillGame::I()) vaildSprite->SetColor(game->GetColor(colorIndex));
+        vaildSprite->GetObject().SetActive(interactable);
+    }
+    if (invalidSprite) invalidSprite->GetObject().SetActive(!interactable);
+}
+
+void FillGameGrid::RemapRefs(const engine::RefRemap& remap) {
+    remap(vaildSprite);
+    remap(invalidSprite);
+}
+
+void FillGameGrid::Dump(nlohmann::json& entry) const {
+    entry["cell"] = {{"index", index}, {"typeIndex", typeIndex}};
+}
+
+}  // namespace lumo

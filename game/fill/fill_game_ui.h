@@ -1,0 +1,58 @@
+#pragma once
+// The window over the fill board: steps left, the swatch of the colour to reach, the palette of
+// the colours on the board, and the restart, help and settings buttons.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_image.h"
+#include "game/basic/base_window.h"
+#include "game/fill/color_item_widget.h"
+
+namespace lumo {
+
+class FillGameClassData;
+
+class FillGameUI : public BaseWindowGeneric<FillGameUI> {
+  public:
+    engine::Ref<engine::Label> m_lblRemainStep;
+    engine::Ref<engine::UiImage> m_imgFinalColor;
+    engine::Ref<engine::Object> m_tfRoot;
+    engine::Ref<engine::Object> m_itemColor;
+    engine::Ref<engine::Button> m_btnRestart;
+    engine::Ref<engine::Button> m_btnHelp;
+    engine::Ref<engine::Button> m_btnSetting;
+    ItemList<ColorItemWidget> m_colorItemList;
+    std::vector<int> m_colorList;
+
+    // Palette buttons are laid out in rows of this many, this far apart (layout units); set by
+    // the scene.
+    int paletteColumns = 3;
+    engine::Vec2 paletteSpacing{84, 84};
+
+    // The fill game's palette.
+    const std::vector<engine::Color>& colors() const;
+
+    void CodeGenBindMembers() override;
+    void OnButtonRestartClick();
+    void OnButtonHelpClick();
+    void OnButtonSettingClick();
+    // One button per colour on the board, in order of first appearance; the first is picked.
+    void CreateColorItemFromStage(const FillGameClassData& data);
+    void SelectColor(int index);
+    void SetFinalColor(int colorIndex);
+    void SetRemainStep(int step);
+
+    void RemapRefs(const engine::RefRemap& remap) override;
+    // Adds "palette": the colour indices of the buttons in order.
+    void Dump(nlohmann::json& entry) const override;
+
+  protected:
+    void OnShow() override {}
+};
+
+}  // namespace lumo

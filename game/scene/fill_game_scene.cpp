@@ -1,0 +1,286 @@
+#include "game/scene/fill_game_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/media/texture_cache.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/director/mode_screen.h"
+#include "game/fill/fill_game.h"
+#include "game/fill/fill_game_grid.h"
+#include "game/fill/fill_game_kavo.h"
+#include "game/fill/fill_game_ui.h"
+#include "game/scene/canvas_order.h"
+#include "game/scene/palette.h"
+#include "game/scene/scene_widgets.h"
+
+namespace lumo {
+
+namespace {
+
+// World placement (one unit per cell; the scene's camera shows 10 units of height).
+constexpr engine::Vec3 kBoardCentre{0.2f, -0.25f, 0};
+constexpr float kBoardFrameMargin = 0.3f;
+constexpr float kFramePixelsPerUnit = 72;  // the camera's layout units per world unit
+constexpr engine::Vec3 kKavoPosition{6.4f, -2.4f, 0};
+constexpr float kKavoPixelsPerUnit = 32;  // the 48 x 96 figure stands 3 cells tall
+
+// Sorting orders of the mode's sprites.
+constexpr int kBackdropOrder = -20;
+constexpr int kFrameOrder = -10;
+constexpr int kHoleOrder = 1;
+constexpr int kFaceOrder = 2;
+constexpr int kKavoOrder = 5;
+
+constexpr engine::Color kHoleColor = engine::Color::Hex(0x0f0e17);
+constexpr engine::Color kBackdropTint{0.32f, 0.3f, 0.4f, 1};
+
+// Cell and palette pictures are drawn here rather than shipped, at this many pixels per side.
+constexpr int kCellPixels = 64;
+
+// The window's layout, in layout units from the top-left of the screen.
+constexpr Box kScoreBox{32, 28, 280, 112};
+constexpr Box kFinalSwatchBox{40, 168, 64, 64};
+constexpr Box kFinalCaptionBox{120, 168, 200, 64};
+constexpr Box kPaletteBox{40, 268, 252, 252};
+constexpr float kSwatchSize = 68;
+constexpr engine::Vec2 kSwatchSpacing{84, 84};
+constexpr int kPaletteColumns = 3;
+// Bottom left: the bubble column owns the top right of the screen.
+constexpr Box kButtonsBox{32, 628, 282, 56};
+constexpr float kButtonWidth = 86;
+constexpr float kButtonGap = 12;
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+
+engine::Image Blank(int size) {
+    engine::Image image;
+    image.w = size;
+    image.h = size;
+    image.rgba.assign(static_cast<std::size_t>(size * size * 4), 0);
+    return image;
+}
+
+void Put(engine::Image& image, int x, int y, Rgba c) {
+    auto at = static_cast<std::size_t>((y * image.w + x) * 4);
+    image.rgba[at] = c.r;
+    image.rgba[at + 1] = c.g;
+    image.rgba[at + 2] = c.b;
+    image.rgba[at + 3] = c.a;
+}
+
+// Distance of a pixel centre outside a rounded square inset by `inset` pixels (<= 0 inside).
+float RoundedSquareDistance(int size, float inset, float radius, int x, int y) {
+    const float half = size * 0.5f - inset - radius;
+    const float px = std::fabs(x + 0.5f - size * 0.5f) - half;
+    const float py = std::fabs(y + 0.5f - size * 0.5f) - half;
+    const float ox = std::max(px, 0.0f);
+    const float oy = std::max(py, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(px, py), 0.0f) - radius;
+}
+
+std::uint8_t Coverage(float distance) {
+    return static_cast<std::uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255);
+}
+
+// A white rounded square with a transparent margin, so tinted neighbours show a seam between
+// them; a soft lower edge gives the face some depth.
+engine::Image CellFace(int size) {
+    engine::Image image = Blank(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = RoundedSquareDistance(size, 3, 9, x, y);
+            const std::uint8_t shade = y > size * 0.78f ? 222 : 255;
+            Put(image, x, y, {shade, shade, shade, Coverage(d)});
+        }
+    return image;
+}
+
+// A recess with diagonal hatching: clearly not a colour of the palette.
+engine::Image HoleFace(int size) {
+    engine::Image image = Blank(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float d = RoundedSquareDistance(size, 5, 7, x, y);
+            const bool hatch = (x + y) % 12 < 2;
+            const std::uint8_t v = hatch ? 58 : 30;
+            Put(image, x, y, {v, v, static_cast<std::uint8_t>(v + 10), Coverage(d)});
+        }
+    return image;
+}
+
+// The ring that marks the picked palette colour, so the choice shows by shape too.
+engine::Image Ring(int size) {
+    engine::Image image = Blank(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float outer = RoundedSquareDistance(size, 0, 12, x, y);
+            const float inner = RoundedSquareDistance(size, 5, 8, x, y);
+            const float d = std::max(outer, -inner);
+            Put(image, x, y, {255, 255, 255, Coverage(d)});
+        }
+    return image;
+}
+
+engine::Image Plain(int size, float radius = 10) {
+    engine::Image image = Blank(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            Put(image, x, y,
+                {255, 255, 255, Coverage(RoundedSquareDistance(size, 0, radius, x, y))});
+    return image;
+}
+
+engine::SpriteRenderer* AddSprite(engine::Object& object, engine::TexturePtr picture,
+                                  engine::Color color, int order, float pixelsPerUnit) {
+    auto* sprite = object.AddComponent<engine::SpriteRenderer>(std::move(picture), color, order);
+    sprite->SetPixelsPerUnit(pixelsPerUnit);
+    return sprite;
+}
+
+engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
+                                  engine::TextureCache& textures) {
+    engine::Object* cell = scene.CreateObject("cellTemplate", parent);
+    cell->SetActive(false);
+    auto* collider = cell->AddComponent<engine::BoxCollider2D>();
+    collider->size = {1, 1};
+    auto* grid = cell->AddComponent<FillGameGrid>();
+    engine::Object* face = scene.CreateObject("face", cell);
+    grid->vaildSprite = AddSprite(*face, textures.FromImage("fill/cell", CellFace(kCellPixels)),
+                                  engine::Color::White(), kFaceOrder, kCellPixels);
+    engine::Object* hole = scene.CreateObject("hole", cell);
+    grid->invalidSprite = AddSprite(*hole, textures.FromImage("fill/hole", HoleFace(kCellPixels)),
+                                    engine::Color::White(), kHoleOrder, kCellPixels);
+    return cell;
+}
+
+engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
+                          engine::TextureCache& textures) {
+    engine::Object* kavo = scene.CreateObject("kavo", parent);
+    kavo->SetLocalPosition(kKavoPosition);
+    engine::SpriteRenderer* figure =
+        AddSprite(*kavo, textures.Load("external/images/figure/kavo_normal"),
+                  engine::Color::White(), kKavoOrder, kKavoPixelsPerUnit);
+    auto* collider = kavo->AddComponent<engine::BoxCollider2D>();
+    engine::Vec2 size = figure->LocalSize();
+    collider->size = size.x > 0 ? size : engine::Vec2{1.5f, 3};
+    kavo->AddComponent<FillGameKavo>();
+    kavo->SetActive(false);  // each level shows it or not
+    return kavo;
+}
+
+void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
+    engine::Object* backdrop = scene.CreateObject("backdrop", root);
+    // The 128 x 72 room picture stretched over the camera's 17.8 x 10 units.
+    AddSprite(*backdrop, textures.Load("external/images/bg/room"), kBackdropTint, kBackdropOrder,
+              7.2f);
+    engine::Object* frame = scene.CreateObject("boardFrame", root);
+    frame->SetLocalPosition(kBoardCentre);
+    // Drawn at the size it is shown (square boards), so its corners keep their radius.
+    const float side = std::max(kFillBoardWidth, kFillBoardHeight) + 2 * kBoardFrameMargin;
+    const int pixels = static_cast<int>(side * kFramePixelsPerUnit);
+    AddSprite(*frame, textures.FromImage("fill/frame", Plain(pixels, 18)), palette::kPanel,
+              kFrameOrder, kFramePixelsPerUnit);
+}
+
+void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
+                            engine::TextureCache& textures) {
+    engine::UiImage* swatch =
+        MakeImage(scene, paletteRoot, "m_itemColor", {0, 0, kSwatchSize, kSwatchSize},
+                  engine::Color::White(), textures.FromImage("fill/swatch", Plain(kCellPixels)));
+    engine::Object& item = swatch->GetObject();
+    auto* button = item.AddComponent<engine::Button>();
+    button->SetTargetGraphic(swatch);
+    engine::Object* ring = scene.CreateObject("m_goSelected", &item);
+    Stretch(*ring, -6, -6, -6, -6);
+    auto* ringImage = ring->AddComponent<engine::UiImage>(
+        textures.FromImage("fill/ring", Ring(kCellPixels)), palette::kText, false);
+    (void)ringImage;
+    ring->SetActive(false);
+    item.SetActive(false);
+}
+
+void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
+                     engine::TextureCache& textures) {
+    engine::Object* window = MakeWindowObject(scene, "FillGameUI", canvas_order::kModeScreens);
+    engine::Object* root = MakeWindowRoot(scene, window);
+
+    engine::UiImage* score = MakeImage(scene, root, "计分板背景", kScoreBox, palette::kPanel);
+    MakeLabel(scene, &score->GetObject(), "caption", {16, 10, 248, 30}, "剩余步数", 22,
+              palette::kTextSoft);
+    MakeLabel(scene, &score->GetObject(), "m_lblRemainStep", {16, 38, 248, 66}, "0", 52,
+              palette::kText, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+
+    MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox, engine::Color::White(),
+              textures.FromImage("fill/target", Plain(kCellPixels)));
+    MakeLabel(scene, root, "finalCaption", kFinalCaptionBox, "目标颜色", 24, palette::kText,
+              engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+
+    engine::Object* paletteRoot = MakeRect(scene, root, "m_tfRoot", kPaletteBox);
+    BuildColorItemTemplate(scene, paletteRoot, textures);
+
+    engine::Object* buttons = MakeRect(scene, root, "buttons", kButtonsBox);
+    const char* captions[] = {"重来", "帮助", "设置"};
+    const char* names[] = {"m_btnRestart", "m_btnHelp", "m_btnSetting"};
+    for (int i = 0; i < 3; ++i)
+        MakeButton(scene, buttons, names[i],
+                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, kButtonsBox.h}, captions[i],
+                   ButtonKind::Small);
+
+    auto* ui = window->AddComponent<FillGameUI>();
+    ui->paletteColumns = kPaletteColumns;
+    ui->paletteSpacing = kSwatchSpacing;
+    window->AddComponent<ModeScreen>(fillGameRoot);
+}
+
+}  // namespace
+
+std::vector<engine::Color> FillGamePalette() {
+    return {
+        kHoleColor,
+        engine::Color::Hex(0x2b1d5c),  // 1 indigo, the darkest
+        engine::Color::Hex(0x7a1f3d),  // 2 wine
+        engine::Color::Hex(0x1d5aa0),  // 3 blue
+        engine::Color::Hex(0xc8461a),  // 4 vermilion
+        engine::Color::Hex(0x2ea06e),  // 5 green
+        engine::Color::Hex(0xec84b4),  // 6 pink
+        engine::Color::Hex(0x6ccdee),  // 7 sky
+        engine::Color::Hex(0xf2d64e),  // 8 yellow
+        engine::Color::Hex(0xf7f3e2),  // 9 cream, the lightest
+    };
+}
+
+void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot) {
+    engine::TextureCache& textures = scene.GetEngine().Textures();
+    BuildScenery(scene, fillGameRoot, textures);
+
+    engine::Object* gameObject = scene.CreateObject("FillGame", fillGameRoot);
+    engine::Object* board = scene.CreateObject("board", gameObject);
+    board->SetLocalPosition(kBoardCentre);
+    engine::Object* cellTemplate = BuildCellTemplate(scene, gameObject, textures);
+    engine::Object* kavo = BuildKavo(scene, gameObject, textures);
+
+    auto* game = gameObject->AddComponent<FillGame>();
+    game->gridRoot = board;
+    game->gridTemplate = cellTemplate;
+    game->colors = FillGamePalette();
+    game->canvasWidth = kFillBoardWidth;
+    game->canvasHeight = kFillBoardHeight;
+    game->kavoObj = kavo;
+
+    BuildFillGameUI(scene, fillGameRoot, textures);
+}
+
+}  // namespace lumo

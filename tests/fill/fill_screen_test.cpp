@@ -1,0 +1,88 @@
+// The fill screen as drawn: the bundled first level appearing, a fill half spread, and the
+// retry question. The drawn cells must show their palette colours; with LUMO_SCREENSHOT_DIR
+// set, the three frames are also written there as PNG files for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/media/image.h"
+#include "engine/platform/sdl/sdl_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_capture.h"
+#include "game/menu/confirm_ui.h"
+#include "tests/fill/fill_scene_fixture.h"
+
+namespace lumo::test {
+namespace {
+
+struct FillScreenTest : FillSceneTest {
+    std::unique_ptr<engine::platform::SdlRenderer> renderer;
+    FillScreenTest() : FillSceneTest(std::filesystem::path(LUMO_SOURCE_DIR) / "assets") {
+        std::string error;
+        renderer = engine::platform::SdlRenderer::Offscreen(1280, 720, error);
+        if (renderer) {
+            t.engine->GetViewport().Resize({1280, 720}, {1280, 720});
+            t.engine->AttachRenderer(renderer.get());
+        }
+    }
+    ~FillScreenTest() override { t.engine->AttachRenderer(nullptr); }
+
+    std::optional<engine::Image> Shoot(const std::string& name) {
+        std::optional<engine::Image> frame = engine::CaptureFrame(*t.engine);
+        if (const char* dir = std::getenv("LUMO_SCREENSHOT_DIR"); dir && frame)
+            engine::WritePng(std::filesystem::path(dir) / (name + ".png"), *frame);
+        return frame;
+    }
+    // The drawn colour at the centre of cell `index`.
+    engine::Color CellPixel(const engine::Image& frame, int index) {
+        engine::Vec3 world =
+            Game().gridList[static_cast<std::size_t>(index)]->GetObject().Position();
+        engine::Vec2 p = t.engine->MainCamera()->WorldToScreen(world);
+        auto at =
+            static_cast<std::size_t>((static_cast<int>(p.y) * frame.w + static_cast<int>(p.x)) * 4);
+        return {frame.rgba[at] / 255.0f, frame.rgba[at + 1] / 255.0f, frame.rgba[at + 2] / 255.0f,
+                1};
+    }
+};
+
+void ExpectNear(engine::Color a, engine::Color b) {
+    EXPECT_NEAR(a.r, b.r, 0.02f);
+    EXPECT_NEAR(a.g, b.g, 0.02f);
+    EXPECT_NEAR(a.b, b.b, 0.02f);
+}
+
+TEST_F(FillScreenTest, BundledLevelAppearsSpreadsAndAsksToRetry) {
+    if (!renderer) GTEST_SKIP() << "no offscreen renderer";
+    ASSERT_TRUE(WaitUntil([] { return ResUtils::loaded; }));
+    StartFill(FillGameConfig::classes_text);
+    ASSERT_TRUE(FinishDialogue());
+    Seconds(2.0);  // part of the board has appeared
+    ASSERT_TRUE(Shoot("fill_appearing").has_value());
+    ASSERT_TRUE(WaitForBoard());
+
+    // The first level: cell 0 (sky) is filled with blue; shoot after the second wave.
+    ASSERT_TRUE(Pick(2));  // the palette is 7, 8, 3 (first appearance): the third is blue
+    ASSERT_EQ(Game().selectedColorIndex, 3);
+    ASSERT_TRUE(ClickCell(0));
+    Seconds(0.5);
+    std::optional<engine::Image> mid = Shoot("fill_mid_spread");
+    ASSERT_TRUE(mid.has_value());
+    const auto colors = FillGamePalette();
+    ExpectNear(CellPixel(*mid, 0), colors[3]);   // reached: blue
+    ExpectNear(CellPixel(*mid, 7), colors[8]);   // another region: yellow, untouched
+    ExpectNear(CellPixel(*mid, 63), colors[3]);  // the blue block at the bottom right
+
+    // Force the loss and answer nothing yet: the question over the board.
+    ASSERT_TRUE(WaitForBoard());
+    Game().DoLose();
+    ASSERT_TRUE(FinishDialogue());
+    ASSERT_TRUE(WaitUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
+    Seconds(0.5);
+    ASSERT_TRUE(Shoot("fill_retry_question").has_value());
+}
+
+}  // namespace
+}  // namespace lumo::test
