@@ -35,7 +35,7 @@ constexpr Color kBubbleFrame = Color::Hex(0xd9894a);
 constexpr Color kBubbleInk = Color::Hex(0x2a2622);
 constexpr Color kBubbleName = Color::Hex(0xa85a22);
 constexpr Color kHistoryDim = Color::Hex(0x000000, 0.6f);
-constexpr Color kHistoryPanel = Color::Hex(0x1b1e2a, 0.97f);
+constexpr Color kHistoryPanel = Color::Hex(0x1b1e2a);
 constexpr Color kHistoryHeader = Color::Hex(0xf0a868);
 
 // The text panel along the bottom edge; the figures stand on its top edge.
