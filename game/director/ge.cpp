@@ -18,7 +18,7 @@
 #include "game/menu/setting_ui.h"
 #include "game/menu/tutorial_ui.h"
 #include "game/minigames/box_puz_game.h"
-#include "game/minigames/fill_game.h"
+#include "game/fill/fill_game.h"
 #include "game/minigames/music_game.h"
 
 namespace lumo {

@@ -23,7 +23,6 @@
 #include "game/menu/confirm_ui.h"
 
 namespace lumo {
-inline namespace fill_mode {
 
 namespace {
 
@@ -373,5 +372,4 @@ void FillGame::Dump(nlohmann::json& entry) const {
                       {"board", BoardColors()}};
 }
 
-}  // namespace fill_mode
 }  // namespace lumo

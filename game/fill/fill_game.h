@@ -26,7 +26,6 @@ class FillGameGrid;
 
 // The director's stand-in for this class shares its name until the scene is switched over to
 // this one; the inline namespace keeps the two apart for the linker meanwhile.
-inline namespace fill_mode {
 
 class FillGame : public SceneSingleton<FillGame> {
   public:
@@ -105,5 +104,4 @@ class FillGame : public SceneSingleton<FillGame> {
     fill::SpreadScratch spreadScratch_;
 };
 
-}  // namespace fill_mode
 }  // namespace lumo

@@ -17,7 +17,7 @@
 #include "game/director/ge.h"
 #include "game/director/loading_overlay.h"
 #include "game/minigames/box_puz_game.h"
-#include "game/minigames/fill_game.h"
+#include "game/fill/fill_game.h"
 #include "game/minigames/music_game.h"
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
@@ -109,7 +109,6 @@ ModeRoots BuildModeRoots(engine::Scene& scene) {
     roots.menu = MakeModeRoot(scene, "MenuRoot");
     MakeBackdrop(scene, roots.menu, "external/images/bg/room", {0.62f, 0.6f, 0.72f, 1});
     roots.fillGame = MakeModeRoot(scene, "FillGameRoot");
-    MakeModePlaceholder(scene, roots.fillGame, "填色");
     roots.boxPuzGame = MakeModeRoot(scene, "BoxPuzGameRoot");
     MakeModePlaceholder(scene, roots.boxPuzGame, "推箱子");
     roots.musicGame = MakeModeRoot(scene, "MusicGameRoot");
@@ -139,7 +138,6 @@ GE* BuildDirector(engine::Scene& scene, const SceneOptions& options, const ModeR
 }
 
 void BuildMiniGames(engine::Scene& scene) {
-    scene.CreateObject("FillGame")->AddComponent<FillGame>();
     scene.CreateObject("BoxPuzGame")->AddComponent<BoxPuzGame>();
     scene.CreateObject("MusicGame")->AddComponent<MusicGame>();
 }

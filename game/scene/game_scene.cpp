@@ -5,6 +5,7 @@
 #include "game/director/ge.h"
 #include "game/scene/dialogue_windows_scene.h"
 #include "game/scene/director_scene.h"
+#include "game/scene/fill_game_scene.h"
 #include "game/scene/menu_windows_scene.h"
 #include "game/scene/screens_scene.h"
 
@@ -16,6 +17,7 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     ModeRoots roots = BuildModeRoots(scene);
     GE* director = BuildDirector(scene, options, roots);
     BuildMiniGames(scene);
+    BuildFillGameMode(scene, roots.fillGame);
 
     director->menuAnimator = BuildMenuUI(scene, roots.menu);
     BuildBubbleUI(scene);

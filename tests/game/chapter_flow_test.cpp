@@ -61,7 +61,7 @@ TEST(ChapterFlow, StartButtonPlaysTheStartDialogueThenTheTutorialThenTheFillMode
     run.Click("TutorialUI/root/bg/m_btnClose");
     run.D().Step();
     EXPECT_TRUE(run.Active("FillGameRoot"));
-    EXPECT_EQ(run.CountLog("FillGame is not built yet"), 1);
+    EXPECT_EQ(run.CountLog("fill game has no levels"), 1);
     EXPECT_FALSE(MenuUI::I()->IsShown()) << "the menu went with its root";
 }
 
