@@ -163,6 +163,12 @@ void Engine::RunQuitHooks() {
 }
 
 void Engine::AddDumpSection(std::string name, std::function<nlohmann::json()> section) {
+    // A section registered again (a rebuilt scene) replaces the old one.
+    for (auto& [existing, writer] : dumpSections_)
+        if (existing == name) {
+            writer = std::move(section);
+            return;
+        }
     dumpSections_.emplace_back(std::move(name), std::move(section));
 }
 

@@ -17,8 +17,9 @@ TexturePtr TextureCache::Load(std::string_view name) {
 }
 
 TexturePtr TextureCache::FromImage(std::string name, Image image) {
-    auto texture = std::make_shared<const Texture>(Texture{std::move(name), std::move(image)});
-    made_.push_back(texture);
+    if (auto found = made_.find(name); found != made_.end()) return found->second;
+    auto texture = std::make_shared<const Texture>(Texture{name, std::move(image)});
+    made_.emplace(std::move(name), texture);
     return texture;
 }
 

@@ -36,8 +36,11 @@ class TextureCache {
     // The picture a resource name stands for, decoded on first use; nullptr when it is missing or
     // not a picture. The loader writes its usual line for the first load only.
     TexturePtr Load(std::string_view name);
-    // A picture made by code (test pictures, generated shapes), shown under `name` in dumps.
+    // A picture made by code (generated shapes, catalogue pictures), shown under `name` in
+    // dumps. The first picture given a name keeps it: asking again with that name (a rebuilt
+    // scene) returns the same texture, so a reload never piles up copies.
     TexturePtr FromImage(std::string name, Image image);
+    std::size_t MadeCount() const { return made_.size(); }
 
     // Renderer textures belong to one renderer: attaching another forgets the old copies, which
     // are freed with their renderer (it may already be gone, so it is never called again).
@@ -50,7 +53,7 @@ class TextureCache {
   private:
     const ResourceLoader& loader_;
     std::unordered_map<std::string, TexturePtr> byName_;
-    std::vector<TexturePtr> made_;  // pictures from FromImage, kept alive with their uploads
+    std::unordered_map<std::string, TexturePtr> made_;  // from FromImage, alive with their uploads
     platform::Renderer* renderer_ = nullptr;
     std::unordered_map<const Texture*, platform::TextureId> uploaded_;
 };

@@ -181,6 +181,7 @@ void BubbleUI::RemapRefs(const engine::RefRemap& remap) {
 }
 
 void BubbleUI::Dump(nlohmann::json& entry) const {
+    BaseWindowGeneric::Dump(entry);
     entry["state"] = {{"bubbles", bubbles}, {"index", index}};
 }
 

@@ -372,6 +372,7 @@ void DialogueUI::RemapRefs(const engine::RefRemap& remap) {
 }
 
 void DialogueUI::Dump(nlohmann::json& entry) const {
+    BaseWindowGeneric::Dump(entry);
     entry["state"] = {{"index", index},
                       {"isSaying", isSaying},
                       {"isHidingTalk", isHidingTalk},

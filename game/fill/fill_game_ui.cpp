@@ -101,6 +101,7 @@ void FillGameUI::RemapRefs(const engine::RefRemap& remap) {
 }
 
 void FillGameUI::Dump(nlohmann::json& entry) const {
+    BaseWindowGeneric::Dump(entry);
     entry["palette"] = m_colorList;
 }
 

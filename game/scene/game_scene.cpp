@@ -1,7 +1,9 @@
 #include "game/scene/game_scene.h"
 
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "game/basic/active_scene.h"
+#include "game/config/stores_dump.h"
 #include "game/director/ge.h"
 #include "game/scene/dialogue_windows_scene.h"
 #include "game/scene/director_scene.h"
@@ -13,6 +15,7 @@ namespace lumo {
 
 void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     ActiveScene::Set(&scene);
+    RegisterStoresDump(scene.GetEngine());
     BuildCamera(scene);
     ModeRoots roots = BuildModeRoots(scene);
     GE* director = BuildDirector(scene, options, roots);
