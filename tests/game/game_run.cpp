@@ -9,7 +9,8 @@
 
 namespace lumo::test {
 
-GameRun::GameRun(SceneOptions options) : options_(options) {
+GameRun::GameRun(SceneOptions options, std::filesystem::path assets)
+    : options_(options), assets_(std::move(assets)) {
     ResUtils::ResetStores();
     HistoryUI::historyItems.clear();
     Start();
@@ -24,7 +25,7 @@ GameRun::~GameRun() {
 
 void GameRun::Start() {
     engine::EngineOptions o;
-    o.assetsRoot = std::filesystem::path(LUMO_TEST_FIXTURES) / "game";
+    o.assetsRoot = assets_.empty() ? std::filesystem::path(LUMO_TEST_FIXTURES) / "game" : assets_;
     o.preferencesFile = PrefsFile();
     o.echoLog = false;
     engine_ = std::make_unique<engine::Engine>(o);

@@ -17,7 +17,8 @@ namespace lumo::test {
 
 class GameRun {
   public:
-    explicit GameRun(SceneOptions options = {});
+    // Runs on the small game fixture, or on another content folder.
+    explicit GameRun(SceneOptions options = {}, std::filesystem::path assets = {});
     ~GameRun();
 
     engine::Engine& E() { return *engine_; }
@@ -51,6 +52,7 @@ class GameRun {
     void Start();
     TempDir temp_;
     SceneOptions options_;
+    std::filesystem::path assets_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Driver> driver_;
 };
