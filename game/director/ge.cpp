@@ -13,12 +13,12 @@
 #include "game/dialogue/bubble_ui.h"
 #include "game/dialogue/dialogue_ui.h"
 #include "game/dialogue/history_ui.h"
+#include "game/fill/fill_game.h"
 #include "game/menu/game_finish_ui.h"
 #include "game/menu/menu_ui.h"
 #include "game/menu/setting_ui.h"
 #include "game/menu/tutorial_ui.h"
 #include "game/minigames/box_puz_game.h"
-#include "game/fill/fill_game.h"
 #include "game/minigames/music_game.h"
 
 namespace lumo {
@@ -123,50 +123,43 @@ void GE::StartMenu() {
 void GE::StartFillGame() {
     SaveConfig::Unlock("fill_game");
     gameState = GameState::FillGame;
-    StartRoutine(FillGameStartRoutine());
+    ClearGameMusic();
+    SetRootActive(menuRoot, false);  // only the fill game leaves the menu itself
+    StartRoutine(ModeStartRoutine(FillGameConfig::start_dialogue_name, &TutorialUI::ShowFillGame,
+                                  fillGameRoot, [] {
+                                      if (FillGame* fill = FillGame::I()) fill->StartGame();
+                                  }));
 }
 
-engine::Routine GE::FillGameStartRoutine() {
-    ClearGameMusic();
-    SetRootActive(menuRoot, false);
-    YieldHandle dialogue = PlayDialogue(FillGameConfig::start_dialogue_name);
+engine::Routine GE::ModeStartRoutine(std::string startDialogue,
+                                     YieldHandle (TutorialUI::*tutorial)(),
+                                     engine::Ref<engine::Object> root, void (*startGame)()) {
+    YieldHandle dialogue = PlayDialogue(startDialogue);
     co_await engine::WaitFor(dialogue);
-    YieldHandle tutorial = TutorialUI::I() ? TutorialUI::I()->ShowFillGame() : nullptr;
-    co_await engine::WaitFor(tutorial);
-    SetRootActive(fillGameRoot, true);
-    if (FillGame* fill = FillGame::I()) fill->StartGame();
+    YieldHandle page = TutorialUI::I() ? (TutorialUI::I()->*tutorial)() : nullptr;
+    co_await engine::WaitFor(page);
+    SetRootActive(root, true);
+    startGame();
 }
 
 void GE::StartBoxPuzGame() {
     SaveConfig::Unlock("box_puz");
     gameState = GameState::BoxPuz;
-    StartRoutine(BoxPuzGameStartRoutine());
-}
-
-engine::Routine GE::BoxPuzGameStartRoutine() {
     ClearGameMusic();
-    YieldHandle dialogue = PlayDialogue(BoxPuzGameConfig::start_dialogue_name);
-    co_await engine::WaitFor(dialogue);
-    YieldHandle tutorial = TutorialUI::I() ? TutorialUI::I()->ShowBoxGame() : nullptr;
-    co_await engine::WaitFor(tutorial);
-    SetRootActive(boxPuzGameRoot, true);
-    if (BoxPuzGame* box = BoxPuzGame::I()) box->StartGame();
+    StartRoutine(ModeStartRoutine(BoxPuzGameConfig::start_dialogue_name, &TutorialUI::ShowBoxGame,
+                                  boxPuzGameRoot, [] {
+                                      if (BoxPuzGame* box = BoxPuzGame::I()) box->StartGame();
+                                  }));
 }
 
 void GE::StartMusicGame() {
     SaveConfig::Unlock("music_game");
     gameState = GameState::Music;
-    StartRoutine(MusicGameStartRoutine());
-}
-
-engine::Routine GE::MusicGameStartRoutine() {
     ClearGameMusic();
-    YieldHandle dialogue = PlayDialogue(MusicGameConfig::start_dialogue_name);
-    co_await engine::WaitFor(dialogue);
-    YieldHandle tutorial = TutorialUI::I() ? TutorialUI::I()->ShowMusicGame() : nullptr;
-    co_await engine::WaitFor(tutorial);
-    SetRootActive(musicGameRoot, true);
-    if (MusicGame* music = MusicGame::I()) music->StartGame();
+    StartRoutine(ModeStartRoutine(MusicGameConfig::start_dialogue_name, &TutorialUI::ShowMusicGame,
+                                  musicGameRoot, [] {
+                                      if (MusicGame* music = MusicGame::I()) music->StartGame();
+                                  }));
 }
 
 void GE::OnFillGameFinished() {

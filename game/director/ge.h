@@ -22,6 +22,8 @@
 
 namespace lumo {
 
+class TutorialUI;
+
 class GE : public SceneSingleton<GE> {
   public:
     // Set in the scene (the scene factory); no code of the game assigns them.
@@ -106,9 +108,10 @@ class GE : public SceneSingleton<GE> {
     void SetRootActive(const engine::Ref<engine::Object>& root, bool active);
 
     engine::Routine InitRoutine();
-    engine::Routine FillGameStartRoutine();
-    engine::Routine BoxPuzGameStartRoutine();
-    engine::Routine MusicGameStartRoutine();
+    // A mini-game's start: its start dialogue, then its tutorial page, then its root and game.
+    engine::Routine ModeStartRoutine(std::string startDialogue,
+                                     YieldHandle (TutorialUI::*tutorial)(),
+                                     engine::Ref<engine::Object> root, void (*startGame)());
     engine::Routine FinishRoutine(std::string endDialogue, engine::Ref<engine::Object> root,
                                   GameState next);
 };
