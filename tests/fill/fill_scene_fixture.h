@@ -1,6 +1,6 @@
 #pragma once
-// The game scene with the fill mode built in, for the fill game's scene tests and play test,
-// booted from the small fixture content of tests/fixtures/fill.
+// The real game scene, for the fill game's scene tests and play test, booted from the small
+// fixture content of tests/fixtures/fill.
 
 #include <gtest/gtest.h>
 
@@ -25,38 +25,6 @@
 
 namespace lumo::test {
 
-// Starts the fill game when its mode root comes on and nobody else has: the director's part of
-// the hand-over (settings, then StartGame) for as long as the game scene still starts the
-// director's own stand-in. Once the director starts this FillGame itself, this does nothing.
-class FillGameHandOver : public engine::ComponentOf<FillGameHandOver> {
-  public:
-    engine::Ref<engine::Object> fillGameRoot;
-    bool done = false;
-    void OnUpdate() override {
-        FillGame* game = FillGame::I();
-        if (done || !game || !fillGameRoot || !fillGameRoot->ActiveInHierarchy()) return;
-        done = true;
-        if (!game->gridList.empty()) return;  // already started by the director
-        game->bubbleDelay = FillGameConfig::bubble_delay;
-        game->bubbleInterval = FillGameConfig::bubble_itval;
-        game->dataAssets = FillGameConfig::classes_text;
-        game->StartGame();
-    }
-};
-
-// The game scene as the director builds it, with the fill mode in its root in place of the
-// director's placeholder screen and stand-in object.
-inline void BuildSceneWithFillMode(engine::Scene& scene, const SceneOptions& options) {
-    BuildGameScene(scene, options);
-    engine::Object* root = scene.Find("FillGameRoot");
-    if (!root) return;
-    if (engine::Object* stand = scene.Find("FillGame"))
-        if (!stand->GetComponent<FillGame>()) scene.Destroy(stand);
-    if (engine::Object* placeholder = root->Find("screen")) scene.Destroy(placeholder);
-    if (!root->Find("FillGame")) BuildFillGameMode(scene, root);
-    scene.CreateObject("FillGameHandOver")->AddComponent<FillGameHandOver>()->fillGameRoot = root;
-}
-
 inline std::filesystem::path FillFixture(const std::string& name) {
     return std::filesystem::path(LUMO_TEST_FIXTURES) / "fill" / name;
 }
@@ -73,7 +41,7 @@ struct FillSceneTest : ::testing::Test {
         ResUtils::ResetStores();
         SceneOptions options;
         options.firstMode = firstMode;
-        t.engine->LoadScene([options](engine::Scene& s) { BuildSceneWithFillMode(s, options); });
+        t.engine->LoadScene([options](engine::Scene& s) { BuildGameScene(s, options); });
     }
     ~FillSceneTest() override {
         t.engine->GetScene().DestroyAll();
