@@ -31,9 +31,9 @@ struct InputEvent {
     Type type = Type::PointerMove;
     Key key = Key::None;
     MouseButton button = MouseButton::Left;
-    Vec2 position;       // pointer or touch position in window pixels
-    float wheel = 0;     // wheel steps, positive away from the player
-    bool repeat = false; // key auto-repeat
+    Vec2 position;            // pointer or touch position in window pixels
+    float wheel = 0;          // wheel steps, positive away from the player
+    bool repeat = false;      // key auto-repeat
     std::int64_t finger = 0;  // which finger a touch event belongs to, stable while it is down
 };
 
@@ -43,7 +43,7 @@ struct Size {
 };
 
 class Window {
-public:
+  public:
     virtual ~Window() = default;
     // Appends the events that arrived since the last call.
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
@@ -63,7 +63,7 @@ struct Vertex {
 using TextureId = std::uint32_t;  // 0 means "no texture": plain colour
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual TextureId CreateTexture(int w, int h, const std::uint8_t* rgba) = 0;
     // Replaces a region of a texture (glyph atlases grow glyph by glyph).
@@ -73,7 +73,8 @@ public:
     // Output size in pixels (drawable size; larger than the window size on high-DPI screens).
     virtual Size OutputSize() const = 0;
     virtual void BeginFrame(Color clear) = 0;
-    // Restricts drawing to a rectangle in output pixels; an empty optional-like rect (w<=0) clears it.
+    // Restricts drawing to a rectangle in output pixels; an empty optional-like rect (w<=0) clears
+    // it.
     virtual void SetClip(const Rect& clip) = 0;
     virtual void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount) = 0;
@@ -85,10 +86,10 @@ public:
 // Sound output fed from the main thread: the mixer tops the queue up once per frame, so no
 // game or engine code ever runs on an audio thread.
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
-    virtual int SampleRate() const = 0;           // frames per second
-    virtual int QueuedFrames() const = 0;         // stereo frames not yet played
+    virtual int SampleRate() const = 0;    // frames per second
+    virtual int QueuedFrames() const = 0;  // stereo frames not yet played
     virtual void Queue(const float* interleavedStereo, int frames) = 0;
 };
 
