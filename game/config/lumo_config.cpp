@@ -8,7 +8,6 @@
 #include "engine/engine.h"
 #include "engine/resources/resource_loader.h"
 #include "game/config/asset_decoding.h"
-#include "game/config/key_value_text.h"
 
 namespace lumo {
 
@@ -67,32 +66,11 @@ LumoConfig::LumoConfig(const engine::ResourceLoader& resources, engine::Log& log
 LumoConfig::LumoConfig(engine::Engine& engine)
     : LumoConfig(engine.Resources(), engine.GetLog(), engine.GetMixer().SampleRate()) {}
 
-void LumoConfig::LoadConfig(std::string configName, std::string_view config) {
-    name = std::move(configName);
-    ParseKeyValueText(config, values);
-}
-
 void LumoConfig::LoadConfigFromPath(std::string_view path) {
     const std::string resource = std::string(kConfigFolder) + QuitFileExtensionPath(path);
     Text text = LoadResource<Text>(resource);
     if (!text) log_->Write("config missing, read as empty: " + FullPath(resource));
     LoadConfig(std::filesystem::path(std::string(path)).stem().string(), text.value_or(""));
-}
-
-std::vector<std::string>& LumoConfig::GetValues(const std::string& key) {
-    return values.GetOrAdd(key);
-}
-
-std::optional<std::string> LumoConfig::GetValue(const std::string& key) {
-    const auto& list = GetValues(key);
-    if (list.empty()) return std::nullopt;
-    return list.front();
-}
-
-std::optional<std::string> LumoConfig::NonEmptyValue(const std::string& key) {
-    auto value = GetValue(key);
-    if (!value || value->empty()) return std::nullopt;
-    return value;
 }
 
 std::optional<std::string> LumoConfig::GetFileContentValue(const std::string& key) {
@@ -125,12 +103,6 @@ engine::Routine LumoConfig::GetAudioClipValue(std::string key,
     if (!value) co_return;
     ClipRef clip = LoadResource<ClipRef>(QuitFileExtensionPath(*value));
     if (callback) callback(std::move(clip));
-}
-
-float LumoConfig::GetFloatValue(const std::string& key) {
-    const auto value = GetValue(key);
-    if (!value) return 0.0f;
-    return ParseConfigFloat(*value);
 }
 
 std::optional<std::string> LumoConfig::ToFileContent(std::string_view path) const {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/routine/routine.h"
-#include "game/config/config_values.h"
+#include "game/config/key_value_config.h"
 #include "game/config/loaded_assets.h"
 
 namespace engine {
@@ -25,23 +25,15 @@ class ResourceLoader;
 
 namespace lumo {
 
-class LumoConfig {
+class LumoConfig : public KeyValueConfig {
   public:
     // `sampleRate` is the mixer's: clips are converted to it once, when they are loaded.
     LumoConfig(const engine::ResourceLoader& resources, engine::Log& log, int sampleRate);
     explicit LumoConfig(engine::Engine& engine);
 
-    std::string name;
-    ConfigValues values;
-
-    // Adds the pairs of `config` to `values` (never clears them).
-    void LoadConfig(std::string configName, std::string_view config);
     // Reads "external/configs/<path without extension>". A missing file logs one line and reads
     // as an empty configuration.
     void LoadConfigFromPath(std::string_view path);
-
-    std::vector<std::string>& GetValues(const std::string& key);
-    std::optional<std::string> GetValue(const std::string& key);
 
     // Resources named by the key's first value; nothing when the value is missing or empty, or
     // when the resource does not exist.
@@ -55,9 +47,6 @@ class LumoConfig {
     // With a missing or empty value the callback is not called. Finishes in its first step.
     // The object must outlive the routine.
     engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback);
-    // 0 when the value is missing, empty or not a number.
-    float GetFloatValue(const std::string& key);
-
     // The text resource `path` itself (not a key).
     std::optional<std::string> ToFileContent(std::string_view path) const;
 
@@ -72,9 +61,6 @@ class LumoConfig {
     // Every resource of that kind directly in the folder "external/" + path.
     template <class T>
     T LoadResources(std::string_view path) const;
-
-    // The first value when it is present and not empty.
-    std::optional<std::string> NonEmptyValue(const std::string& key);
 
     const engine::ResourceLoader* resources_;
     engine::Log* log_;

@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 #include "engine/resources/resource_loader.h"
 #include "game/config/asset_decoding.h"
-#include "game/config/key_value_text.h"
 
 namespace lumo {
 
@@ -26,32 +25,11 @@ LumoConfig2::LumoConfig2(std::filesystem::path dataFolder, engine::Log& log, int
 LumoConfig2::LumoConfig2(engine::Engine& engine)
     : LumoConfig2(DataFolderFor(engine), engine.GetLog(), engine.GetMixer().SampleRate()) {}
 
-void LumoConfig2::LoadConfig(std::string configName, std::string_view config) {
-    name = std::move(configName);
-    ParseKeyValueText(config, values);
-}
-
 void LumoConfig2::LoadConfigFromPath(std::string_view path) {
     const std::string file = "configs/" + std::string(path);
     auto text = files_.ReadText(file);
     if (!text) log_->Write("config missing, read as empty: " + (Folder() / file).string());
     LoadConfig(std::filesystem::path(std::string(path)).stem().string(), text.value_or(""));
-}
-
-std::vector<std::string>& LumoConfig2::GetValues(const std::string& key) {
-    return values.GetOrAdd(key);
-}
-
-std::optional<std::string> LumoConfig2::GetValue(const std::string& key) {
-    const auto& list = GetValues(key);
-    if (list.empty()) return std::nullopt;
-    return list.front();
-}
-
-std::optional<std::string> LumoConfig2::NonEmptyValue(const std::string& key) {
-    auto value = GetValue(key);
-    if (!value || value->empty()) return std::nullopt;
-    return value;
 }
 
 std::optional<std::string> LumoConfig2::GetFileContentValue(const std::string& key) {
@@ -88,12 +66,6 @@ engine::Routine LumoConfig2::GetAudioClipValue(std::string key,
     const auto bytes = files_.ReadBytes(*value);
     ClipRef clip = bytes ? DecodeLoadedClip(path->string(), *bytes, sampleRate_, *log_) : nullptr;
     if (callback) callback(std::move(clip));
-}
-
-float LumoConfig2::GetFloatValue(const std::string& key) {
-    const auto value = GetValue(key);
-    if (!value) return 0.0f;
-    return ParseConfigFloat(*value);
 }
 
 std::optional<std::string> LumoConfig2::ToFileContent(std::string_view value) const {

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "engine/routine/routine.h"
-#include "game/config/config_values.h"
 #include "game/config/confined_folder.h"
+#include "game/config/key_value_config.h"
 #include "game/config/loaded_assets.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ class Log;
 
 namespace lumo {
 
-class LumoConfig2 {
+class LumoConfig2 : public KeyValueConfig {
   public:
     enum class AudioType { Wav, Mpeg };
 
@@ -43,16 +43,8 @@ class LumoConfig2 {
     static const std::filesystem::path& DataFolder() { return dataFolder_; }
 
     const std::filesystem::path& Folder() const { return files_.Root(); }
-
-    std::string name;
-    ConfigValues values;
-
-    void LoadConfig(std::string configName, std::string_view config);
     // Reads "<data>/configs/<path>"; a missing file logs one line and reads as empty.
     void LoadConfigFromPath(std::string_view path);
-
-    std::vector<std::string>& GetValues(const std::string& key);
-    std::optional<std::string> GetValue(const std::string& key);
     std::optional<std::string> GetFileContentValue(const std::string& key);
     // Every "*.txt" directly in the named folder (no subfolders), by name without extension.
     std::optional<std::map<std::string, std::string>> GetFileContentValues(const std::string& key);
@@ -62,7 +54,6 @@ class LumoConfig2 {
     // callback is not called. A file that does not decode: the callback gets null, as a failed
     // request would hand it no clip. The object must outlive the routine.
     engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback);
-    float GetFloatValue(const std::string& key);
     std::optional<std::string> ToFileContent(std::string_view value) const;
 
     // The format a file's extension announces: ".wav" is WAV, everything else MPEG. Decoding
@@ -73,8 +64,6 @@ class LumoConfig2 {
                               engine::Log& log);
 
   private:
-    std::optional<std::string> NonEmptyValue(const std::string& key);
-
     static inline std::filesystem::path dataFolder_;
 
     ConfinedFolder files_;
