@@ -13,7 +13,7 @@
 #include "game/basic/yield_operation_handle.h"
 #include "game/dialogue/bubble_widget.h"
 #include "game/dialogue/dialogue_data.h"
-#include "game/dialogue/picture_textures.h"
+#include "game/config/picture_textures.h"
 
 namespace engine {
 class Object;

@@ -15,7 +15,7 @@
 #include "game/basic/base_window.h"
 #include "game/basic/yield_operation_handle.h"
 #include "game/dialogue/dialogue_data.h"
-#include "game/dialogue/picture_textures.h"
+#include "game/config/picture_textures.h"
 
 namespace engine {
 class Button;

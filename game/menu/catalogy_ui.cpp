@@ -57,16 +57,8 @@ void CatalogyUI::RefreshPageLabel() {
     const bool unlocked = CatalogyConfig::IsUnlocked(name);
     if (m_imgCG) m_imgCG->GetObject().SetActive(unlocked);
     if (m_imgNoCG) m_imgNoCG->GetObject().SetActive(!unlocked);
-    if (unlocked && m_imgCG) m_imgCG->SetPicture(TextureOf(CatalogyConfig::GetImg(name)));
-}
-
-engine::TexturePtr CatalogyUI::TextureOf(const ImageRef& picture) {
-    if (!picture) return nullptr;
-    auto found = textures_.find(picture);
-    if (found != textures_.end()) return found->second;
-    engine::TexturePtr made = GetEngine().Textures().FromImage(picture->name, picture->image);
-    textures_.emplace(picture, made);
-    return made;
+    if (unlocked && m_imgCG)
+        m_imgCG->SetPicture(textures_.Get(GetEngine().Textures(), CatalogyConfig::GetImg(name)));
 }
 
 }  // namespace lumo

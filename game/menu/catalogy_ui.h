@@ -2,8 +2,6 @@
 // The gallery: pages through the illustrations one at a time, showing each one the player has
 // seen as a dialogue background, or the locked picture in its place.
 
-#include <map>
-
 #include "engine/media/texture_cache.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/basic/base_window.h"
 #include "game/config/loaded_assets.h"
+#include "game/config/picture_textures.h"
 
 namespace lumo {
 
@@ -37,9 +36,8 @@ class CatalogyUI : public BaseWindowGeneric<CatalogyUI> {
     void OnButtonPrevClick() { Prev(); }
     void OnButtonNextClick() { Next(); }
     void RefreshPageLabel();
-    engine::TexturePtr TextureOf(const ImageRef& picture);
 
-    std::map<ImageRef, engine::TexturePtr> textures_;  // each picture made a texture once
+    PictureTextures textures_;
 };
 
 }  // namespace lumo

@@ -1,4 +1,4 @@
-#include "game/dialogue/picture_textures.h"
+#include "game/config/picture_textures.h"
 
 namespace lumo {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogues keep pictures decoded; a window shows them as textures. Each picture becomes a
+// The catalogues keep pictures decoded; windows show them as textures. Each picture becomes a
 // texture once per window, so showing the same background again costs nothing.
 
 #include <map>
