@@ -34,16 +34,20 @@ void ParseKeyValueText(std::string_view text, ConfigValues& values) {
 }
 
 float ParseConfigFloat(std::string_view text) {
+    return TryParseConfigFloat(text).value_or(0.0f);
+}
+
+std::optional<float> TryParseConfigFloat(std::string_view text) {
     if (text.starts_with('+')) {
         text.remove_prefix(1);
-        if (text.starts_with('-')) return 0.0f;
+        if (text.starts_with('-')) return std::nullopt;
     }
-    if (text.empty()) return 0.0f;
+    if (text.empty()) return std::nullopt;
     float value = 0.0f;
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error != std::errc{} || end != last || !std::isfinite(value)) return 0.0f;
+    if (error != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The line format of every configuration file: "key = value", one pair a line.
 
+#include <optional>
 #include <string_view>
 
 #include "game/config/config_values.h"
@@ -17,5 +18,7 @@ void ParseKeyValueText(std::string_view text, ConfigValues& values);
 // A configuration number: decimal or exponent notation with an optional sign. Anything else,
 // including infinities and NaN, reads as 0, which every setting treats as "not set".
 float ParseConfigFloat(std::string_view text);
+// The same number, or nothing when the text is not one (so a written 0 can be told apart).
+std::optional<float> TryParseConfigFloat(std::string_view text);
 
 }  // namespace lumo

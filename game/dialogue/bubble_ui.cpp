@@ -1,7 +1,5 @@
 #include "game/dialogue/bubble_ui.h"
 
-#include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
@@ -13,6 +11,7 @@
 #include "game/config/dialogue_config.h"
 #include "game/config/res_utils.h"
 #include "game/dialogue/dialogue_ui.h"
+#include "game/dialogue/script_rules.h"
 #include "game/director/ge.h"
 
 namespace lumo {
@@ -20,15 +19,6 @@ namespace lumo {
 namespace {
 
 constexpr float kTimeTolerance = 1e-4f;
-
-// A wait's seconds: a whole number above 0, or nothing.
-std::optional<int> WaitSeconds(const std::string& word) {
-    int value = 0;
-    const char* end = word.data() + word.size();
-    auto [ptr, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || ptr != end || value <= 0) return std::nullopt;
-    return value;
-}
 
 std::string ScriptName(const BubbleDialogueData* script) {
     for (const auto& [name, data] : DialogueConfig::bubbleDialogues)
@@ -74,24 +64,17 @@ void BubbleUI::ExecuteAndNext() {
         const ScriptInstruction& line = dlg->instructions[static_cast<std::size_t>(index)];
         ++index;
         const std::string& command = WordAt(line, 0);
+        // A line the player does not know must not leave the script (and whoever waits on its
+        // handle) stuck for good: it is logged and passed over.
+        if (std::optional<std::string_view> why = BubbleLineSkipReason(line)) {
+            SkipLine(line, *why);
+            continue;
+        }
         if (command == COMMAND_BUBBLE) {
-            if (line.size() < 3) {
-                SkipLine(line, "a bubble needs an avatar and a name");
-                continue;
-            }
             AddBubble(line[1], line[2], RestOfLine(line, 3));
-        } else if (command == COMMAND_WAIT) {
-            std::optional<int> seconds = WaitSeconds(WordAt(line, 1));
-            if (!seconds) {
-                SkipLine(line, "a wait needs a whole number of seconds above 0");
-                continue;
-            }
-            waitTimer = static_cast<float>(*seconds);
-            return;
         } else {
-            // A line the player does not know must not leave the script (and whoever waits on
-            // its handle) stuck for good.
-            SkipLine(line, "unknown command");
+            waitTimer = static_cast<float>(BubbleWaitSeconds(WordAt(line, 1)).value_or(0));
+            return;
         }
     }
 }
@@ -135,7 +118,8 @@ int BubbleUI::CollectDialogueTime() const {
     if (!dlg) return 0;
     int total = 0;
     for (const ScriptInstruction& line : dlg->instructions)
-        if (WordAt(line, 0) == COMMAND_WAIT) total += WaitSeconds(WordAt(line, 1)).value_or(0);
+        if (WordAt(line, 0) == COMMAND_WAIT)
+            total += BubbleWaitSeconds(WordAt(line, 1)).value_or(0);
     return total + kDialogueTimeMargin;
 }
 

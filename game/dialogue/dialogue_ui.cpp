@@ -18,6 +18,7 @@
 #include "game/config/unicode_space.h"
 #include "game/config/unlock_records.h"
 #include "game/dialogue/history_ui.h"
+#include "game/dialogue/script_rules.h"
 #include "game/director/ge.h"
 
 namespace lumo {
@@ -104,12 +105,10 @@ void DialogueUI::ExecuteAndNext() {
             PlaySFX(WordAt(line, 1));
         } else if (command == COMMAND_FIGURE) {
             const bool clears = WordAt(line, 2) == "null";
-            if (line.size() < (clears ? 3u : 4u)) {
+            if (std::optional<std::string_view> why = DialogueLineSkipReason(line)) {
                 GetEngine().GetLog().Write("dialogue " + ScriptName(dlg.get()) + " line " +
-                                           std::to_string(index) +
-                                           " skipped (a figure needs a slot, a character and an "
-                                           "expression): " +
-                                           RestOfLine(line, 0));
+                                           std::to_string(index) + " skipped (" +
+                                           std::string(*why) + "): " + RestOfLine(line, 0));
                 continue;
             }
             engine::UiImage* img =
