@@ -1,0 +1,84 @@
+// The content checker over a folder of broken content with one fault per file: its whole listing
+// is compared with the expected one, so a changed message or a lost finding is a visible change.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tools/check/content.h"
+#include "tools/check/passes.h"
+
+namespace lumo::check {
+namespace {
+
+const std::filesystem::path kFixtures = LUMO_TEST_FIXTURES;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Diagnostic> Check(const std::filesystem::path& folder) {
+    Diagnostics found;
+    Content content(folder, found, {});
+    CheckAll(content);
+    return found.Sorted();
+}
+
+TEST(ContentChecker, ListsEveryFaultOfTheBrokenFolderAsExpected) {
+    const std::string expected = ReadFile(kFixtures / "check/broken.expected");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(FormatText(Check(kFixtures / "check/broken")), expected);
+}
+
+TEST(ContentChecker, JsonHoldsTheSameFindings) {
+    const auto found = Check(kFixtures / "check/broken");
+    const auto json = nlohmann::json::parse(FormatJson(found));
+    ASSERT_EQ(json.size(), found.size());
+    EXPECT_EQ(json[0]["file"], found[0].file);
+    EXPECT_EQ(json[0]["line"], found[0].line);
+    EXPECT_EQ(json[0]["severity"], "error");
+}
+
+TEST(ContentChecker, BundledContentHasNoError) {
+    for (const Diagnostic& d : Check(std::filesystem::path(LUMO_SOURCE_DIR) / "assets"))
+        EXPECT_NE(d.severity, Severity::Error) << d.file << ":" << d.line << ": " << d.reason;
+}
+
+int RunChecker(const std::string& arguments) {
+    const int status = std::system(
+        (std::string(LUMO_CHECK_BINARY) + " " + arguments + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ContentChecker, ExitCodeSaysErrorsOrAnUnreadableFolder) {
+    EXPECT_EQ(RunChecker("--assets " + (kFixtures / "check/broken").string()), 1);
+    EXPECT_EQ(RunChecker("--assets " + (kFixtures / "check/no_such_folder").string()), 2);
+    EXPECT_EQ(
+        RunChecker("--assets " + (std::filesystem::path(LUMO_SOURCE_DIR) / "assets").string()), 0);
+}
+
+TEST(Diagnostics, SortsByFileAndLineAndDropsRepeats) {
+    Diagnostics d;
+    d.Warning("b.txt", 1, "late file");
+    d.Error("a.txt", 9, "nine");
+    d.Warning("a.txt", 2, "two");
+    d.Error("a.txt", 2, "two");
+    d.Error("a.txt", 9, "nine");
+    EXPECT_EQ(FormatText(d.Sorted()),
+              "a.txt:2: error: two\n"
+              "a.txt:2: warning: two\n"
+              "a.txt:9: error: nine\n"
+              "b.txt:1: warning: late file\n"
+              "2 errors, 2 warnings\n");
+}
+
+}  // namespace
+}  // namespace lumo::check

@@ -1,0 +1,54 @@
+// Every picture and sound the catalogues and settings name decodes the way the game decodes it.
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "game/config/asset_decoding.h"
+#include "tools/check/passes.h"
+
+namespace lumo::check {
+namespace {
+
+constexpr int kMixerRate = 48000;
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The decoder's own log line is the reason, without the file name the diagnostic already shows.
+std::string Reason(engine::Log& log, std::size_t before, const std::string& file) {
+    const auto& lines = log.Captured();
+    std::string reason = lines.size() > before ? lines.back() : "cannot be decoded";
+    if (auto at = reason.find(": " + file); at != std::string::npos)
+        reason.erase(at, 2 + file.size());
+    return reason;
+}
+
+}  // namespace
+
+void CheckMedia(Content& content) {
+    std::set<std::string> images, sounds;
+    for (const Catalogue* c : {&content.backgrounds, &content.figures, &content.avatars})
+        for (const auto& [key, entry] : *c)
+            if (entry.file) images.insert(*entry.file);
+    for (const auto& [key, entry] : content.sounds)
+        if (entry.file) sounds.insert(*entry.file);
+    for (const auto& chart : content.charts)
+        if (!chart.music.empty()) sounds.insert(chart.music);
+
+    engine::Log& log = content.GetLog();
+    for (const std::string& file : images) {
+        const std::size_t before = log.Captured().size();
+        if (!DecodeLoadedImage(file, ReadBytes(content.Root() / file), log))
+            content.Out().Error(file, 0, Reason(log, before, file));
+    }
+    for (const std::string& file : sounds) {
+        const std::size_t before = log.Captured().size();
+        if (!DecodeLoadedClip(file, ReadBytes(content.Root() / file), kMixerRate, log))
+            content.Out().Error(file, 0, Reason(log, before, file));
+    }
+}
+
+}  // namespace lumo::check

@@ -1,0 +1,19 @@
+#pragma once
+// The checker's passes, in the order they run: each reads what the earlier ones learnt.
+
+#include "tools/check/content.h"
+
+namespace lumo::check {
+
+void CheckListFiles(Content& content);  // the four catalogues and the assets they name
+void CheckSettings(Content& content);   // game_setting.txt, every key the game reads
+void CheckScripts(Content& content);    // dialogue and bubble scripts
+void CheckFillLevels(Content& content);
+void CheckMedia(Content& content);  // every picture and sound decodes
+void CheckFont(Content& content);   // every shown character can be drawn
+void CheckUnreferenced(Content& content);
+
+// Every pass in order.
+void CheckAll(Content& content);
+
+}  // namespace lumo::check
