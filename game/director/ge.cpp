@@ -13,13 +13,11 @@
 #include "game/dialogue/bubble_ui.h"
 #include "game/dialogue/dialogue_ui.h"
 #include "game/dialogue/history_ui.h"
-#include "game/fill/fill_game.h"
+#include "game/director/mode_table.h"
 #include "game/menu/game_finish_ui.h"
 #include "game/menu/menu_ui.h"
 #include "game/menu/setting_ui.h"
 #include "game/menu/tutorial_ui.h"
-#include "game/minigames/box_puz_game.h"
-#include "game/minigames/music_game.h"
 
 namespace lumo {
 
@@ -61,48 +59,25 @@ engine::Routine GE::InitRoutine() {
 }
 
 void GE::HandOverSettings() {
-    if (FillGame* fill = FillGame::I()) {
-        fill->bubbleDelay = FillGameConfig::bubble_delay;
-        fill->bubbleInterval = FillGameConfig::bubble_itval;
-        fill->dataAssets = FillGameConfig::classes_text;
-    }
-    if (BoxPuzGame* box = BoxPuzGame::I()) {
-        box->bubbleDelay = BoxPuzGameConfig::bubble_delay;
-        box->bubbleInterval = BoxPuzGameConfig::bubble_itval;
-        box->dataAssets = BoxPuzGameConfig::classes_text;
-    }
-    if (MusicGame* music = MusicGame::I()) {
-        music->dialogueName = MusicGameConfig::dialogue_name;
-        music->dialogueMusic = MusicGameConfig::dialogue_music;
-        music->class1Text = MusicGameConfig::class_1_text;
-        music->class2Text = MusicGameConfig::class_2_text;
-        music->music1 = MusicGameConfig::class_1_music;
-        music->music2 = MusicGameConfig::class_2_music;
-    }
+    for (const ModeRow& mode : ModeTable()) mode.handOverSettings();
 }
 
 void GE::GameStart() {
-    switch (gameState) {
-        case GameState::Menu:
-            // The menu's "show" animation takes the loading overlay away.
-            StartMenu();
-            return;
-        case GameState::FillGame:
-            StartFillGame();
-            break;
-        case GameState::BoxPuz:
-            StartBoxPuzGame();
-            break;
-        case GameState::Music:
-            StartMusicGame();
-            break;
-        case GameState::GameFinish:
-            OnGameFinishStart();
-            break;
-        default:
-            break;
+    if (gameState == GameState::Menu) {
+        // The menu's "show" animation takes the loading overlay away.
+        StartMenu();
+        return;
     }
+    EnterMode(gameState);
     SetRootActive(loadingCanvas, false);
+}
+
+// The menu is not entered this way: it is the start, not a step of the story.
+void GE::EnterMode(GameState state) {
+    if (state == GameState::GameFinish)
+        OnGameFinishStart();
+    else if (const ModeRow* mode = FindMode(state))
+        StartMode(*mode);
 }
 
 void GE::StartScene(GameState state) {
@@ -121,81 +96,58 @@ void GE::StartMenu() {
 }
 
 void GE::StartFillGame() {
-    SaveConfig::Unlock("fill_game");
-    gameState = GameState::FillGame;
-    ClearGameMusic();
-    SetRootActive(menuRoot, false);  // only the fill game leaves the menu itself
-    StartRoutine(ModeStartRoutine(FillGameConfig::start_dialogue_name, &TutorialUI::ShowFillGame,
-                                  fillGameRoot, [] {
-                                      if (FillGame* fill = FillGame::I()) fill->StartGame();
-                                  }));
-}
-
-engine::Routine GE::ModeStartRoutine(std::string startDialogue,
-                                     YieldHandle (TutorialUI::*tutorial)(),
-                                     engine::Ref<engine::Object> root, void (*startGame)()) {
-    YieldHandle dialogue = PlayDialogue(startDialogue);
-    co_await engine::WaitFor(dialogue);
-    YieldHandle page = TutorialUI::I() ? (TutorialUI::I()->*tutorial)() : nullptr;
-    co_await engine::WaitFor(page);
-    SetRootActive(root, true);
-    startGame();
+    StartMode(*FindMode(GameState::FillGame));
 }
 
 void GE::StartBoxPuzGame() {
-    SaveConfig::Unlock("box_puz");
-    gameState = GameState::BoxPuz;
-    ClearGameMusic();
-    StartRoutine(ModeStartRoutine(BoxPuzGameConfig::start_dialogue_name, &TutorialUI::ShowBoxGame,
-                                  boxPuzGameRoot, [] {
-                                      if (BoxPuzGame* box = BoxPuzGame::I()) box->StartGame();
-                                  }));
+    StartMode(*FindMode(GameState::BoxPuz));
 }
 
 void GE::StartMusicGame() {
-    SaveConfig::Unlock("music_game");
-    gameState = GameState::Music;
-    ClearGameMusic();
-    StartRoutine(ModeStartRoutine(MusicGameConfig::start_dialogue_name, &TutorialUI::ShowMusicGame,
-                                  musicGameRoot, [] {
-                                      if (MusicGame* music = MusicGame::I()) music->StartGame();
-                                  }));
+    StartMode(*FindMode(GameState::Music));
 }
 
 void GE::OnFillGameFinished() {
-    StartRoutine(FinishRoutine(FillGameConfig::end_dialogue_name, fillGameRoot, GameState::BoxPuz));
+    FinishMode(*FindMode(GameState::FillGame));
 }
 
 void GE::OnBoxPuzGameFinished() {
-    StartRoutine(
-        FinishRoutine(BoxPuzGameConfig::end_dialogue_name, boxPuzGameRoot, GameState::Music));
+    FinishMode(*FindMode(GameState::BoxPuz));
 }
 
 void GE::OnMusicGameFinished() {
-    StartRoutine(
-        FinishRoutine(MusicGameConfig::end_dialogue_name, musicGameRoot, GameState::GameFinish));
+    FinishMode(*FindMode(GameState::Music));
+}
+
+void GE::StartMode(const ModeRow& mode) {
+    SaveConfig::Unlock(mode.unlockWord);
+    gameState = mode.state;
+    ClearGameMusic();
+    SetRootActive(menuRoot, false);
+    StartRoutine(ModeStartRoutine(mode));
+}
+
+void GE::FinishMode(const ModeRow& mode) {
+    StartRoutine(FinishRoutine(mode));
+}
+
+// A mini-game's start: its start dialogue, then its tutorial page, then its root and game.
+engine::Routine GE::ModeStartRoutine(const ModeRow& mode) {
+    YieldHandle dialogue = PlayDialogue(*mode.startDialogue);
+    co_await engine::WaitFor(dialogue);
+    YieldHandle page = TutorialUI::I() ? (TutorialUI::I()->*mode.tutorialPage)() : nullptr;
+    co_await engine::WaitFor(page);
+    SetRootActive(this->*mode.root, true);
+    mode.startGame();
 }
 
 // The mode's scenery stays up under its end dialogue and goes only when the dialogue is over.
-engine::Routine GE::FinishRoutine(std::string endDialogue, engine::Ref<engine::Object> root,
-                                  GameState next) {
+engine::Routine GE::FinishRoutine(const ModeRow& mode) {
     if (BubbleUI* bubbles = BubbleUI::I()) bubbles->ClearBubble();
-    YieldHandle dialogue = PlayDialogue(endDialogue);
+    YieldHandle dialogue = PlayDialogue(*mode.endDialogue);
     co_await engine::WaitFor(dialogue);
-    SetRootActive(root, false);
-    switch (next) {
-        case GameState::BoxPuz:
-            StartBoxPuzGame();
-            break;
-        case GameState::Music:
-            StartMusicGame();
-            break;
-        case GameState::GameFinish:
-            OnGameFinishStart();
-            break;
-        default:
-            break;
-    }
+    SetRootActive(this->*mode.root, false);
+    EnterMode(mode.next);
 }
 
 void GE::OnGameFinishStart() {

@@ -22,7 +22,7 @@
 
 namespace lumo {
 
-class TutorialUI;
+struct ModeRow;
 
 class GE : public SceneSingleton<GE> {
   public:
@@ -48,7 +48,7 @@ class GE : public SceneSingleton<GE> {
     // Starts the initialisation routine once more (nothing in the game calls it).
     void Init();
 
-    // Mode switches.
+    // Mode switches. What each mini-game's start and end do is its row in ModeTable().
     void StartScene(GameState state);
     void ExternalFillGame() { StartScene(GameState::FillGame); }
     void ExternalBoxPuzGame() { StartScene(GameState::BoxPuz); }
@@ -59,6 +59,7 @@ class GE : public SceneSingleton<GE> {
     void OnFillGameFinished();
     void StartBoxPuzGame();
     void OnBoxPuzGameFinished();
+    void StartMusicGame();
     void OnMusicGameFinished();
     void OnGameFinishStart();
 
@@ -101,19 +102,17 @@ class GE : public SceneSingleton<GE> {
 
   private:
     void GameStart();
-    void StartMusicGame();
     void InitWindows();
     void StoreRecords();
     void HandOverSettings();
     void SetRootActive(const engine::Ref<engine::Object>& root, bool active);
 
     engine::Routine InitRoutine();
-    // A mini-game's start: its start dialogue, then its tutorial page, then its root and game.
-    engine::Routine ModeStartRoutine(std::string startDialogue,
-                                     YieldHandle (TutorialUI::*tutorial)(),
-                                     engine::Ref<engine::Object> root, void (*startGame)());
-    engine::Routine FinishRoutine(std::string endDialogue, engine::Ref<engine::Object> root,
-                                  GameState next);
+    void EnterMode(GameState state);
+    void StartMode(const ModeRow& mode);
+    void FinishMode(const ModeRow& mode);
+    engine::Routine ModeStartRoutine(const ModeRow& mode);
+    engine::Routine FinishRoutine(const ModeRow& mode);
 };
 
 }  // namespace lumo

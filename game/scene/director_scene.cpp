@@ -10,15 +10,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/director/ge.h"
 #include "game/director/loading_overlay.h"
-#include "game/fill/fill_game.h"
-#include "game/minigames/box_puz_game.h"
-#include "game/minigames/music_game.h"
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_widgets.h"
@@ -44,22 +40,6 @@ void MakeBackdrop(engine::Scene& scene, engine::Object* root, const std::string&
         const float scale = 2 * kCameraSize / size.y;
         backdrop->SetLocalScale({scale, scale, 1});
     }
-}
-
-// Until each mini-game arrives, its root shows this screen, with a way back to the menu (the
-// rhythm mode takes no Escape).
-void MakeModePlaceholder(engine::Scene& scene, engine::Object* root, const std::string& title) {
-    engine::Object* screen = scene.CreateObject("screen", root);
-    screen->AddComponent<engine::Canvas>(canvas_order::kModeScreens);
-    MakeCover(scene, screen, "bg", palette::kInk);
-    MakeLabel(scene, screen, "title", {0, 250, 1280, 80}, title, 52, palette::kText,
-              HorizontalAlign::Center, VerticalAlign::Middle);
-    MakeLabel(scene, screen, "hint", {0, 340, 1280, 40}, "这一章还在制作中", 26, palette::kTextSoft,
-              HorizontalAlign::Center, VerticalAlign::Middle);
-    engine::Button* back = MakeButton(scene, screen, "m_btnMenu", {520, 420, 240, 58}, "返回主菜单",
-                                      ButtonKind::Normal);
-    engine::Engine* engine = &scene.GetEngine();
-    back->AddListener([engine] { engine->ReloadScene(); });
 }
 
 engine::Object* MakeModeRoot(engine::Scene& scene, const std::string& name) {
@@ -110,9 +90,7 @@ ModeRoots BuildModeRoots(engine::Scene& scene) {
     MakeBackdrop(scene, roots.menu, "external/images/bg/room", {0.62f, 0.6f, 0.72f, 1});
     roots.fillGame = MakeModeRoot(scene, "FillGameRoot");
     roots.boxPuzGame = MakeModeRoot(scene, "BoxPuzGameRoot");
-    MakeModePlaceholder(scene, roots.boxPuzGame, "推箱子");
     roots.musicGame = MakeModeRoot(scene, "MusicGameRoot");
-    MakeModePlaceholder(scene, roots.musicGame, "节拍");
     roots.gameFinish = MakeModeRoot(scene, "GameFinishRoot");
     MakeBackdrop(scene, roots.gameFinish, "external/images/bg/night", {0.55f, 0.55f, 0.7f, 1});
     return roots;
@@ -135,11 +113,6 @@ GE* BuildDirector(engine::Scene& scene, const SceneOptions& options, const ModeR
     ge->musicGameRoot = roots.musicGame;
     ge->gameFinishRoot = roots.gameFinish;
     return ge;
-}
-
-void BuildMiniGames(engine::Scene& scene) {
-    scene.CreateObject("BoxPuzGame")->AddComponent<BoxPuzGame>();
-    scene.CreateObject("MusicGame")->AddComponent<MusicGame>();
 }
 
 void BuildWipe(engine::Scene& scene, GE& director) {

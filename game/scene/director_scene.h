@@ -1,6 +1,6 @@
 #pragma once
 // The director's part of the game scene: the camera, the five mode roots, the director with its
-// audio sources, the three mini-game objects, the wipe and the loading overlay.
+// audio sources, the wipe and the loading overlay. Each mode's builder fills its own root.
 
 #include "game/scene/scene_options.h"
 
@@ -26,7 +26,6 @@ void BuildCamera(engine::Scene& scene);
 ModeRoots BuildModeRoots(engine::Scene& scene);
 // The director, with its music sources and sound template, set up as the options say.
 GE* BuildDirector(engine::Scene& scene, const SceneOptions& options, const ModeRoots& roots);
-void BuildMiniGames(engine::Scene& scene);
 // The wipe panel; hooked to the director.
 void BuildWipe(engine::Scene& scene, GE& director);
 // The loading overlay, up until the menu's "show" takes it away; returns its animator.

@@ -1,7 +1,6 @@
 #include "game/scene/fill_game_scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +20,7 @@
 #include "game/fill/fill_game_kavo.h"
 #include "game/fill/fill_game_ui.h"
 #include "game/scene/canvas_order.h"
+#include "game/scene/drawn_pictures.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_widgets.h"
 
@@ -61,86 +61,33 @@ constexpr Box kButtonsBox{32, 628, 282, 56};
 constexpr float kButtonWidth = 86;
 constexpr float kButtonGap = 12;
 
-struct Rgba {
-    std::uint8_t r, g, b, a;
-};
-
-engine::Image Blank(int size) {
-    engine::Image image;
-    image.w = size;
-    image.h = size;
-    image.rgba.assign(static_cast<std::size_t>(size * size * 4), 0);
-    return image;
-}
-
-void Put(engine::Image& image, int x, int y, Rgba c) {
-    auto at = static_cast<std::size_t>((y * image.w + x) * 4);
-    image.rgba[at] = c.r;
-    image.rgba[at + 1] = c.g;
-    image.rgba[at + 2] = c.b;
-    image.rgba[at + 3] = c.a;
-}
-
-// Distance of a pixel centre outside a rounded square inset by `inset` pixels (<= 0 inside).
-float RoundedSquareDistance(int size, float inset, float radius, int x, int y) {
-    const float half = size * 0.5f - inset - radius;
-    const float px = std::fabs(x + 0.5f - size * 0.5f) - half;
-    const float py = std::fabs(y + 0.5f - size * 0.5f) - half;
-    const float ox = std::max(px, 0.0f);
-    const float oy = std::max(py, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(px, py), 0.0f) - radius;
-}
-
-std::uint8_t Coverage(float distance) {
-    return static_cast<std::uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255);
-}
-
 // A white rounded square with a transparent margin, so tinted neighbours show a seam between
 // them; a soft lower edge gives the face some depth.
 engine::Image CellFace(int size) {
-    engine::Image image = Blank(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d = RoundedSquareDistance(size, 3, 9, x, y);
-            const std::uint8_t shade = y > size * 0.78f ? 222 : 255;
-            Put(image, x, y, {shade, shade, shade, Coverage(d)});
-        }
-    return image;
+    return DrawPicture(size, size, [size](int x, int y) {
+        const float d = RoundedRectDistance(size, size, 3, 9, x, y);
+        const std::uint8_t shade = y > size * 0.78f ? 222 : 255;
+        return Rgba{shade, shade, shade, EdgeCoverage(d)};
+    });
 }
 
 // A recess with diagonal hatching: clearly not a colour of the palette.
 engine::Image HoleFace(int size) {
-    engine::Image image = Blank(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float d = RoundedSquareDistance(size, 5, 7, x, y);
-            const bool hatch = (x + y) % 12 < 2;
-            const std::uint8_t v = hatch ? 58 : 30;
-            Put(image, x, y, {v, v, static_cast<std::uint8_t>(v + 10), Coverage(d)});
-        }
-    return image;
+    return DrawPicture(size, size, [size](int x, int y) {
+        const float d = RoundedRectDistance(size, size, 5, 7, x, y);
+        const bool hatch = (x + y) % 12 < 2;
+        const std::uint8_t v = hatch ? 58 : 30;
+        return Rgba{v, v, static_cast<std::uint8_t>(v + 10), EdgeCoverage(d)};
+    });
 }
 
 // The ring that marks the picked palette colour, so the choice shows by shape too.
 engine::Image Ring(int size) {
-    engine::Image image = Blank(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float outer = RoundedSquareDistance(size, 0, 12, x, y);
-            const float inner = RoundedSquareDistance(size, 5, 8, x, y);
-            const float d = std::max(outer, -inner);
-            Put(image, x, y, {255, 255, 255, Coverage(d)});
-        }
-    return image;
-}
-
-engine::Image Plain(int size, float radius = 10) {
-    engine::Image image = Blank(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            Put(image, x, y,
-                {255, 255, 255, Coverage(RoundedSquareDistance(size, 0, radius, x, y))});
-    return image;
+    return DrawPicture(size, size, [size](int x, int y) {
+        const float outer = RoundedRectDistance(size, size, 0, 12, x, y);
+        const float inner = RoundedRectDistance(size, size, 5, 8, x, y);
+        return Rgba{255, 255, 255, EdgeCoverage(std::max(outer, -inner))};
+    });
 }
 
 engine::SpriteRenderer* AddSprite(engine::Object& object, engine::TexturePtr picture,
@@ -191,15 +138,15 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
     // Drawn at the size it is shown (square boards), so its corners keep their radius.
     const float side = std::max(kFillBoardWidth, kFillBoardHeight) + 2 * kBoardFrameMargin;
     const int pixels = static_cast<int>(side * kFramePixelsPerUnit);
-    AddSprite(*frame, textures.FromImage("fill/frame", Plain(pixels, 18)), palette::kPanel,
+    AddSprite(*frame, textures.FromImage("fill/frame", RoundedSquare(pixels, 18)), palette::kPanel,
               kFrameOrder, kFramePixelsPerUnit);
 }
 
 void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
                             engine::TextureCache& textures) {
-    engine::UiImage* swatch =
-        MakeImage(scene, paletteRoot, "m_itemColor", {0, 0, kSwatchSize, kSwatchSize},
-                  engine::Color::White(), textures.FromImage("fill/swatch", Plain(kCellPixels)));
+    engine::UiImage* swatch = MakeImage(
+        scene, paletteRoot, "m_itemColor", {0, 0, kSwatchSize, kSwatchSize}, engine::Color::White(),
+        textures.FromImage("fill/swatch", RoundedSquare(kCellPixels)));
     engine::Object& item = swatch->GetObject();
     auto* button = item.AddComponent<engine::Button>();
     button->SetTargetGraphic(swatch);
@@ -224,7 +171,7 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
               palette::kText, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
 
     MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox, engine::Color::White(),
-              textures.FromImage("fill/target", Plain(kCellPixels)));
+              textures.FromImage("fill/target", RoundedSquare(kCellPixels)));
     MakeLabel(scene, root, "finalCaption", kFinalCaptionBox, "目标颜色", 24, palette::kText,
               engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
 

@@ -5,10 +5,12 @@
 #include "game/basic/active_scene.h"
 #include "game/config/stores_dump.h"
 #include "game/director/ge.h"
+#include "game/scene/box_game_scene.h"
 #include "game/scene/dialogue_windows_scene.h"
 #include "game/scene/director_scene.h"
 #include "game/scene/fill_game_scene.h"
 #include "game/scene/menu_windows_scene.h"
+#include "game/scene/music_game_scene.h"
 #include "game/scene/screens_scene.h"
 
 namespace lumo {
@@ -19,8 +21,9 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     BuildCamera(scene);
     ModeRoots roots = BuildModeRoots(scene);
     GE* director = BuildDirector(scene, options, roots);
-    BuildMiniGames(scene);
     BuildFillGameMode(scene, roots.fillGame);
+    BuildBoxPuzGameMode(scene, roots.boxPuzGame);
+    BuildMusicGameMode(scene, roots.musicGame);
 
     director->menuAnimator = BuildMenuUI(scene, roots.menu);
     BuildBubbleUI(scene);

@@ -11,6 +11,7 @@
 #include "engine/anim/anim_set.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_engine.h"
 
 namespace engine::test {
@@ -62,10 +63,7 @@ class AnimTest : public ::testing::Test {
     }
     engine::Log& Log() { return t.engine->GetLog(); }
     int LogLinesContaining(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : Log().Captured())
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
+        return lumo::test::CountLogLines(Log(), text);
     }
 
     lumo::test::TestEngine t;

@@ -11,6 +11,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/resources/resource_loader.h"
 #include "tests/audio/wav_builder.h"
+#include "tests/support/log_lines.h"
 #include "tests/support/test_engine.h"
 
 namespace engine {
@@ -38,10 +39,7 @@ class AudioSourceTest : public ::testing::Test {
         return o->AddComponent<AudioSource>(std::move(clip), loop, volume);
     }
     int LogLinesContaining(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : t.engine->GetLog().Captured())
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
+        return lumo::test::CountLogLines(t.engine->GetLog(), text);
     }
 
     lumo::test::TestEngine t;
@@ -261,10 +259,7 @@ class ClipCacheTest : public ::testing::Test {
         assets.Write("sounds/broken.wav", "RIFF....WAVEjunk");
     }
     int LogLinesContaining(const std::string& text) {
-        int n = 0;
-        for (const std::string& line : t.engine->GetLog().Captured())
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
+        return lumo::test::CountLogLines(t.engine->GetLog(), text);
     }
 
     lumo::test::TempDir assets;

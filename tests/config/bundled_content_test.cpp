@@ -14,6 +14,7 @@
 #include "game/config/texture_config.h"
 #include "game/config/unlock_records.h"
 #include "tests/config/config_test_support.h"
+#include "tests/support/game_stores.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -34,8 +35,7 @@ class Boot : public engine::ComponentOf<Boot> {
 };
 
 struct BundledContentTest : ::testing::Test {
-    BundledContentTest() { ResUtils::ResetStores(); }
-    ~BundledContentTest() override { ResUtils::ResetStores(); }
+    lumo::test::FreshGameStores stores;  // before the engine, which reads them
     lumo::test::TestEngine t{std::filesystem::path(LUMO_SOURCE_DIR) / "assets"};
 };
 

@@ -11,6 +11,7 @@
 #include "game/config/texture_config.h"
 #include "game/config/unlock_records.h"
 #include "tests/config/config_test_support.h"
+#include "tests/support/game_stores.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -19,8 +20,7 @@ using lumo::ResUtils;
 using lumo::TextureConfig;
 
 struct CatalogueTest : ::testing::Test {
-    CatalogueTest() { ResUtils::ResetStores(); }
-    ~CatalogueTest() override { ResUtils::ResetStores(); }
+    lumo::test::FreshGameStores stores;  // before the engine, which reads them
     lumo::test::TestEngine t{lumo::test::ConfigFixture("complete")};
     lumo::LumoConfig List(const std::string& file) {
         lumo::LumoConfig config(*t.engine);

@@ -15,6 +15,7 @@
 #include "game/config/texture_config.h"
 #include "game/config/unlock_records.h"
 #include "tests/config/config_test_support.h"
+#include "tests/support/game_stores.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -64,8 +65,7 @@ class LoadingHost : public engine::ComponentOf<LoadingHost> {
 };
 
 struct LoadConfigsTest : ::testing::Test {
-    LoadConfigsTest() { ResUtils::ResetStores(); }
-    ~LoadConfigsTest() override { ResUtils::ResetStores(); }
+    lumo::test::FreshGameStores stores;  // before the engine, which reads them
 
     std::unique_ptr<lumo::test::TestEngine> t;
     LoadingHost* host = nullptr;
@@ -297,7 +297,7 @@ TEST_F(LoadConfigsTest, LevelPathsThatLeaveTheRootReadNothingOutside) {
 }
 
 TEST(LoadConfigsLinks, ALevelLinkedToAFileOutsideTheAssetsIsRefused) {
-    ResUtils::ResetStores();
+    lumo::test::FreshGameStores stores;
     lumo::test::TempDir dir;
     dir.Write("secret.txt", "secret");
     dir.Write("assets/external/configs/game_setting.txt",
@@ -314,7 +314,6 @@ TEST(LoadConfigsLinks, ALevelLinkedToAFileOutsideTheAssetsIsRefused) {
         lumo::test::LinesStartingWith(t.engine->GetLog().Captured(), "resource refused");
     EXPECT_EQ(refused, (std::vector<std::string>{
                            "resource refused (outside the assets folder): external/levels/out"}));
-    ResUtils::ResetStores();
 }
 
 }  // namespace

@@ -7,13 +7,13 @@
 #include "game/config/stores_dump.h"
 #include "game/config/texture_config.h"
 #include "game/config/unlock_records.h"
+#include "tests/support/game_stores.h"
 #include "tests/support/test_engine.h"
 
 namespace {
 
 struct StoresDumpTest : ::testing::Test {
-    StoresDumpTest() { lumo::ResUtils::ResetStores(); }
-    ~StoresDumpTest() override { lumo::ResUtils::ResetStores(); }
+    lumo::test::FreshGameStores stores;  // before the engine, which reads them
     lumo::test::TestEngine t;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/prefs/preferences.h"
 #include "game/config/res_utils.h"
 #include "game/config/unlock_records.h"
+#include "tests/support/game_stores.h"
 #include "tests/support/test_engine.h"
 
 namespace {
@@ -17,8 +18,7 @@ using lumo::SaveConfig;
 using Words = std::set<std::string, std::less<>>;
 
 struct UnlockTest : ::testing::Test {
-    UnlockTest() { lumo::ResUtils::ResetStores(); }
-    ~UnlockTest() override { lumo::ResUtils::ResetStores(); }
+    lumo::test::FreshGameStores stores;  // before the engine, which reads them
     lumo::test::TestEngine t;
     engine::Preferences& prefs = t.engine->Prefs();
 };

@@ -40,9 +40,9 @@ TEST_F(Bubbles, TwoBubblesAtOnceThenTheThirdAfterTheWait) {
     YieldHandle handle = bubble().m_yieldOperationHandle;
     ASSERT_NE(handle, nullptr);
     EXPECT_FALSE(handle->IsDone());
-    WaitSeconds(2.95);
+    run->Seconds(2.95);
     EXPECT_EQ(bubble().bubbles, 2);
-    WaitSeconds(0.1);
+    run->Seconds(0.1);
     EXPECT_EQ(bubble().bubbles, 3);
     EXPECT_EQ(ContentOf(Live()[2]), "第三个");
     EXPECT_TRUE(handle->IsDone());
@@ -53,24 +53,24 @@ TEST_F(Bubbles, EachBubbleGrowsStaysShrinksAndGoesAfterFourAndAHalfSeconds) {
     bubble().StartBubble(BubbleScript("bubble kavo 卡沃 你好"));
     engine::Object* b = Live().at(0);
     EXPECT_FLOAT_EQ(b->LocalScale().x, 0);
-    WaitSeconds(0.5);
+    run->Seconds(0.5);
     EXPECT_GT(b->LocalScale().x, 0.5f);  // out-quad: more than half way at half time
     EXPECT_LT(b->LocalScale().x, 1);
-    WaitSeconds(0.55);
+    run->Seconds(0.55);
     EXPECT_FLOAT_EQ(b->LocalScale().x, 1);
-    WaitSeconds(1.85);  // 2.9 s: still staying
+    run->Seconds(1.85);  // 2.9 s: still staying
     EXPECT_FLOAT_EQ(b->LocalScale().x, 1);
-    WaitSeconds(1.15);  // 4.05 s: shrunk away
+    run->Seconds(1.15);  // 4.05 s: shrunk away
     EXPECT_FLOAT_EQ(b->LocalScale().x, 0);
     EXPECT_EQ(bubble().bubbles, 1);
-    WaitSeconds(0.5);
+    run->Seconds(0.5);
     EXPECT_EQ(bubble().bubbles, 0);
     EXPECT_TRUE(Live().empty());
 }
 
 TEST_F(Bubbles, TheColumnStaysOnTheRightClearOfTheBoard) {
     bubble().StartBubble(BubbleScript("bubble a A 一\nbubble b B 二\nbubble c C 三"));
-    WaitSeconds(1.1);
+    run->Seconds(1.1);
     float previousBottom = 0;
     for (engine::Object* b : Live()) {
         engine::Rect r = b->GetComponent<engine::RectTransform>()->LayoutRect();
@@ -84,36 +84,36 @@ TEST_F(Bubbles, TheColumnStaysOnTheRightClearOfTheBoard) {
 TEST_F(Bubbles, ALastWaitKeepsTheHandleUntilItHasPassed) {
     bubble().StartBubble(BubbleScript("bubble a A 一\nwait 2"));
     YieldHandle handle = bubble().m_yieldOperationHandle;
-    WaitSeconds(1.9);
+    run->Seconds(1.9);
     EXPECT_FALSE(handle->IsDone());
-    WaitSeconds(0.15);
+    run->Seconds(0.15);
     EXPECT_TRUE(handle->IsDone());
 }
 
 TEST_F(Bubbles, TheWaitStandsStillWhileADialogueIsShown) {
     bubble().StartBubble(BubbleScript("bubble a A 一\nwait 1\nbubble b B 二"));
     dialogue().StartDialogue(Script("say 插话"));
-    WaitSeconds(3);
+    run->Seconds(3);
     EXPECT_EQ(bubble().bubbles, 1);
     EXPECT_NEAR(bubble().waitTimer, 1, 1e-6);
-    WaitSeconds(2);  // the first bubble still ran its life out
+    run->Seconds(2);  // the first bubble still ran its life out
     EXPECT_EQ(bubble().bubbles, 0);
     dialogue().Close();
-    WaitSeconds(1.05);
+    run->Seconds(1.05);
     EXPECT_EQ(bubble().bubbles, 1);
 }
 
 TEST_F(Bubbles, ClearBubbleEndsTheScriptAndLetsBubblesFinish) {
     bubble().StartBubble(BubbleScript("bubble a A 一\nwait 1\nbubble b B 二"));
     YieldHandle handle = bubble().m_yieldOperationHandle;
-    WaitSeconds(0.5);
+    run->Seconds(0.5);
     bubble().ClearBubble();
     EXPECT_TRUE(handle->IsDone());
     EXPECT_EQ(bubble().dlg, nullptr);
     EXPECT_EQ(bubble().CollectDialogueTime(), 0);
-    WaitSeconds(1);
+    run->Seconds(1);
     EXPECT_EQ(bubble().bubbles, 1);  // no second bubble, and the first is still there
-    WaitSeconds(3.1);
+    run->Seconds(3.1);
     EXPECT_EQ(bubble().bubbles, 0);
 }
 
@@ -148,10 +148,10 @@ TEST_F(Bubbles, LinesItCannotCarryOutAreSkippedWithOneLineEachAndTheScriptGoesOn
                          "wait 0",       "wait -2", "bubble a", "Bubble a A 大写"};
     for (const char* line : bad) {
         SCOPED_TRACE(line);
-        engine().GetLog().ClearCaptured();
+        run->E().GetLog().ClearCaptured();
         bubble().StartBubble(BubbleScript(std::string(line) + "\nbubble a A 后面的", "odd_lines"));
-        EXPECT_EQ(LogCount("bubble script odd_lines line 1 skipped"), 1);
-        EXPECT_TRUE(LogHas(line));
+        EXPECT_EQ(run->CountLog("bubble script odd_lines line 1 skipped"), 1);
+        EXPECT_TRUE(run->LogHas(line));
         EXPECT_EQ(bubble().index, 2);
         EXPECT_EQ(bubble().m_yieldOperationHandle, nullptr);  // ran out: done
     }
@@ -159,7 +159,7 @@ TEST_F(Bubbles, LinesItCannotCarryOutAreSkippedWithOneLineEachAndTheScriptGoesOn
 
 TEST_F(Bubbles, TheDumpShowsTheCountAndTheIndex) {
     bubble().StartBubble(BubbleScript("bubble a A 一\nbubble a A 二\nwait 3"));
-    std::string text = engine().DumpScene().dump();
+    std::string text = run->E().DumpScene().dump();
     EXPECT_NE(text.find(nlohmann::json({{"bubbles", 2}, {"index", 3}}).dump()), std::string::npos);
 }
 

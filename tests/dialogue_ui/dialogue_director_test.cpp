@@ -18,28 +18,28 @@ TEST_F(DialogueWithDirector, FadeRunsTheNextLinesUnderTheCoverAndIgnoresClicksMe
     AddBG("street");
     dialogue().StartDialogue(
         Script("bg room\nsay 一\nfade\nbg street\nsay 幕后换了景\nsay 再下一句"));
-    t.Step(3);
+    run->Step(3);
     Click();
     ASSERT_EQ(dialogue().index, 3);  // at "fade"
     EXPECT_TRUE(dialogue().freezeInput);
     EXPECT_EQ(dialogue().m_imgBG->Picture()->name, "bg/room");
-    WaitSeconds(0.5);
+    run->Seconds(0.5);
     Click();  // ignored: frozen
     EXPECT_EQ(dialogue().index, 3);
-    t.driver->KeyDown(engine::Key::LeftCtrl);  // Ctrl too
-    t.driver->KeyUp(engine::Key::LeftCtrl);
+    run->D().KeyDown(engine::Key::LeftCtrl);  // Ctrl too
+    run->D().KeyUp(engine::Key::LeftCtrl);
     EXPECT_EQ(dialogue().index, 3);
-    WaitSeconds(0.4);  // 0.97 s after the fade began: the picture is still the old one...
+    run->Seconds(0.4);  // 0.97 s after the fade began: the picture is still the old one...
     EXPECT_EQ(dialogue().m_imgBG->Picture()->name, "bg/room");
     // ...and the director's wipe is all but over the whole screen.
     engine::Rect cover = director().m_rectFade->LayoutRect();
     EXPECT_LE(cover.x, 8);
     EXPECT_GE(cover.x + cover.w, 1279);
-    WaitSeconds(0.1);
+    run->Seconds(0.1);
     EXPECT_EQ(dialogue().m_imgBG->Picture()->name, "bg/street");
     EXPECT_EQ(dialogue().index, 5);
     EXPECT_FALSE(dialogue().freezeInput);
-    WaitSeconds(0.5);  // the wipe has withdrawn
+    run->Seconds(0.5);  // the wipe has withdrawn
     Click();
     EXPECT_EQ(dialogue().index, 6);  // clicks count again
 }
@@ -47,16 +47,16 @@ TEST_F(DialogueWithDirector, FadeRunsTheNextLinesUnderTheCoverAndIgnoresClicksMe
 TEST_F(DialogueWithDirector, StoryMusicPlaysAndFadesOutWhenTheScriptEnds) {
     dialogue().StartDialogue(Script("bgm story\nsay 有音乐"));
     YieldHandle handle = dialogue().m_yieldOperationHandle;
-    WaitSeconds(2);
+    run->Seconds(2);
     engine::AudioSource& story = *director().galMusicSource;
     ASSERT_TRUE(story.IsPlaying());
     EXPECT_GT(story.Volume(), 0.5f);
     Click();
     EXPECT_TRUE(handle->IsDone());
     EXPECT_FALSE(dialogue().IsShown());
-    t.Step(10);
+    run->Step(10);
     EXPECT_LT(story.Volume(), 1.0f);  // on its way down
-    WaitSeconds(0.6);
+    run->Seconds(0.6);
     EXPECT_FALSE(story.IsPlaying());
 }
 
@@ -81,11 +81,11 @@ class DialogueCheats : public DialogueWithDirector {
 TEST_F(DialogueCheats, F5CompletesTheLineAndThenEndsTheScript) {
     dialogue().StartDialogue(Script("say 很长很长的一句话还没打完\nsay 第二句\nsay 第三句"));
     YieldHandle handle = dialogue().m_yieldOperationHandle;
-    t.driver->PressKey(engine::Key::F5);
+    run->D().PressKey(engine::Key::F5);
     EXPECT_FALSE(dialogue().isSaying);
     EXPECT_EQ(Shown(), -1);
     EXPECT_TRUE(dialogue().IsShown());
-    t.driver->PressKey(engine::Key::F5);  // no click guard
+    run->D().PressKey(engine::Key::F5);  // no click guard
     EXPECT_TRUE(handle->IsDone());
     EXPECT_FALSE(dialogue().IsShown());
 }
@@ -93,7 +93,7 @@ TEST_F(DialogueCheats, F5CompletesTheLineAndThenEndsTheScript) {
 TEST_F(DialogueCheats, F6EndsTheBubbleScript) {
     bubble().StartBubble(BubbleScript("bubble a A 一\nwait 5\nbubble b B 二"));
     YieldHandle handle = bubble().m_yieldOperationHandle;
-    t.driver->PressKey(engine::Key::F6);
+    run->D().PressKey(engine::Key::F6);
     EXPECT_TRUE(handle->IsDone());
     EXPECT_EQ(bubble().dlg, nullptr);
     EXPECT_EQ(bubble().bubbles, 1);
@@ -101,11 +101,11 @@ TEST_F(DialogueCheats, F6EndsTheBubbleScript) {
 
 TEST_F(DialogueWithDirector, WithoutCheatModeF5AndF6DoNothing) {
     dialogue().StartDialogue(Script("say 很长很长的一句话还没打完"));
-    t.driver->PressKey(engine::Key::F5);
+    run->D().PressKey(engine::Key::F5);
     EXPECT_TRUE(dialogue().isSaying);
     dialogue().Close();
     bubble().StartBubble(BubbleScript("wait 5"));
-    t.driver->PressKey(engine::Key::F6);
+    run->D().PressKey(engine::Key::F6);
     EXPECT_NE(bubble().dlg, nullptr);
 }
 

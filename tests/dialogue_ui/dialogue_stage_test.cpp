@@ -25,19 +25,19 @@ class DialogueStage : public StoryTest {
 
 TEST_F(DialogueStage, RightButtonHidesThePanelAndAClickOnlyShowsItAgain) {
     dialogue().StartDialogue(Script("say 一二三四五六七八九十\nsay 下一句"));
-    t.Step(3);
+    run->Step(3);
     RightClick();
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(dialogue().isHidingTalk);
     const int before = Shown();
-    t.Step(9);  // typing goes on behind the hidden panel
+    run->Step(9);  // typing goes on behind the hidden panel
     EXPECT_GT(Shown(), before);
     Click();
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(dialogue().isHidingTalk);
     EXPECT_TRUE(dialogue().isSaying);  // the click did nothing else
     EXPECT_EQ(dialogue().index, 1);
-    WaitSeconds(0.3);
+    run->Seconds(0.3);
     RightClick();
     RightClick();  // the right button shows it again as well
     EXPECT_TRUE(PanelShown());
@@ -45,14 +45,14 @@ TEST_F(DialogueStage, RightButtonHidesThePanelAndAClickOnlyShowsItAgain) {
 
 TEST_F(DialogueStage, RightClickOnAPanelHiddenByAnEmptyLineDoesNothing) {
     dialogue().StartDialogue(Script("say 一\nsay\nsay 三"));
-    t.Step(3);
+    run->Step(3);
     Click();
     ASSERT_EQ(dialogue().index, 2);
     EXPECT_FALSE(PanelShown());
     RightClick();
     EXPECT_FALSE(dialogue().isHidingTalk);
     EXPECT_FALSE(PanelShown());
-    WaitSeconds(0.3);
+    run->Seconds(0.3);
     Click();
     EXPECT_EQ(dialogue().index, 3);
     EXPECT_TRUE(PanelShown());
@@ -60,32 +60,32 @@ TEST_F(DialogueStage, RightClickOnAPanelHiddenByAnEmptyLineDoesNothing) {
 
 TEST_F(DialogueStage, ATapIsAClickAndALongPressTogglesThePanelWithoutAdvancing) {
     dialogue().StartDialogue(Script("say 一\nsay 二二二二二二\nsay 三"));
-    t.Step(3);
-    t.driver->Tap(engine::Vec2{640, 300});
+    run->Step(3);
+    run->D().Tap(engine::Vec2{640, 300});
     EXPECT_EQ(dialogue().index, 2);
 
-    WaitSeconds(0.3);
+    run->Seconds(0.3);
     Touch(InputEvent::Type::TouchDown);
-    t.Step();
-    WaitSeconds(0.4);
+    run->Step();
+    run->Seconds(0.4);
     EXPECT_TRUE(PanelShown());  // not yet half a second
-    WaitSeconds(0.15);
+    run->Seconds(0.15);
     EXPECT_FALSE(PanelShown());
     EXPECT_TRUE(dialogue().isHidingTalk);
     Touch(InputEvent::Type::TouchUp);
-    t.Step();
+    run->Step();
     EXPECT_FALSE(PanelShown());  // lifting the finger is no click
     EXPECT_EQ(dialogue().index, 2);
 
     Touch(InputEvent::Type::TouchDown);
-    t.Step();
-    WaitSeconds(0.6);
+    run->Step();
+    run->Seconds(0.6);
     Touch(InputEvent::Type::TouchUp);
-    t.Step();
+    run->Step();
     EXPECT_TRUE(PanelShown());
     EXPECT_EQ(dialogue().index, 2);
     EXPECT_FALSE(dialogue().isSaying);  // typing finished meanwhile, untouched by the presses
-    t.driver->Tap(engine::Vec2{640, 300});
+    run->D().Tap(engine::Vec2{640, 300});
     EXPECT_EQ(dialogue().index, 3);
 }
 
@@ -94,7 +94,7 @@ TEST_F(DialogueStage, LinesGoToTheHistoryWithTheirSpeakerWhenTypingStarts) {
         Script("say 开场白\nname 卡沃\nsay 你好\nname 卡沃\nsay 还是我\nname null\nsay 风吹过"));
     EXPECT_EQ(HistoryRecord::items.size(), 1u);  // reported as soon as typing starts
     for (int i = 0; i < 3; ++i) {
-        t.Step(20);
+        run->Step(20);
         Click();
     }
     ASSERT_EQ(HistoryRecord::items.size(), 4u);
@@ -134,18 +134,18 @@ TEST_F(DialogueStage, FiguresFadeInGrowDownToTheirScaleAndStandAtTheOffset) {
     EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, -40);
     EXPECT_NEAR(left.GetObject().LocalScale().x, 0.9f * 1.05f, 1e-5);
     EXPECT_NE(left.Picture(), nullptr);
-    t.Step(15);  // 0.25 s of the 0.5 s fade-in
+    run->Step(15);  // 0.25 s of the 0.5 s fade-in
     EXPECT_GT(left.Alpha(), 0.2f);
     EXPECT_LT(left.Alpha(), 1.0f);
-    WaitSeconds(1.0);
+    run->Seconds(1.0);
     EXPECT_FLOAT_EQ(left.Alpha(), 1.0f);
     EXPECT_NEAR(left.GetObject().LocalScale().x, 0.9f, 1e-5);
 
     Click();  // "figure left null": out in 0.25 s, the old picture stays while it fades
-    t.Step(6);
+    run->Step(6);
     EXPECT_GT(left.Alpha(), 0.0f);
     EXPECT_LT(left.Alpha(), 1.0f);
-    t.Step(10);
+    run->Step(10);
     EXPECT_FLOAT_EQ(left.Alpha(), 0.0f);
     EXPECT_NE(left.Picture(), nullptr);
 }
@@ -158,9 +158,9 @@ TEST_F(DialogueStage, ShowingAFigureAgainFadesInFromItsCurrentOpacity) {
     // Three tweens on one image in one run: only the last one lives.
     engine::UiImage& right = *dialogue().m_imgCharaRight;
     EXPECT_EQ(right.Picture()->name, "figure/lumo.smile");
-    t.Step(2);
+    run->Step(2);
     EXPECT_GT(right.Alpha(), 0.0f);
-    WaitSeconds(0.6);
+    run->Seconds(0.6);
     EXPECT_FLOAT_EQ(right.Alpha(), 1.0f);
     EXPECT_FLOAT_EQ(dialogue().m_imgCharaLeft->Alpha(), 0.0f);
 }
@@ -186,11 +186,11 @@ TEST_F(DialogueStage, AScriptWithoutAStopEndsInsideStartDialogue) {
     for (const char* text :
          {"", "; only a remark\n\n", "name 卡沃\nbg room\nSAY 大写\n  ; 不是注释"}) {
         SCOPED_TRACE(text);
-        engine().GetLog().ClearCaptured();
+        run->E().GetLog().ClearCaptured();
         dialogue().StartDialogue(Script(text));
         EXPECT_FALSE(dialogue().IsShown());
         EXPECT_EQ(dialogue().m_yieldOperationHandle, nullptr);
-        EXPECT_EQ(LogCount("对话已结束"), 1);
+        EXPECT_EQ(run->CountLog("对话已结束"), 1);
     }
 }
 
@@ -207,14 +207,14 @@ TEST_F(DialogueStage, NoScriptMarksTheHandleDoneAndClosesAtOnce) {
 TEST_F(DialogueStage, TheHandleIsDoneWhenTheLastLineIsClickedAway) {
     dialogue().StartDialogue(Script("say 一\nclick"));
     YieldHandle handle = dialogue().m_yieldOperationHandle;
-    t.Step(3);
+    run->Step(3);
     Click();
     EXPECT_FALSE(handle->IsDone());  // waiting at "click"
-    WaitSeconds(0.3);
+    run->Seconds(0.3);
     Click();
     EXPECT_TRUE(handle->IsDone());
     EXPECT_FALSE(dialogue().IsShown());
-    EXPECT_TRUE(LogHas("对话已结束"));
+    EXPECT_TRUE(run->LogHas("对话已结束"));
 }
 
 TEST_F(DialogueStage, AFigureLineWithoutItsWordsIsSkippedWithOneLineAndTheScriptGoesOn) {
@@ -223,15 +223,15 @@ TEST_F(DialogueStage, AFigureLineWithoutItsWordsIsSkippedWithOneLineAndTheScript
     dialogue().StartDialogue(DialogueConfig::dialogues["short_figures"]);
     EXPECT_EQ(dialogue().index, 4);
     EXPECT_TRUE(dialogue().isSaying);
-    EXPECT_EQ(LogCount("short_figures"), 3);
-    EXPECT_TRUE(LogHas("dialogue short_figures line 2 skipped"));
-    EXPECT_TRUE(LogHas("figure right kavo"));
+    EXPECT_EQ(run->CountLog("short_figures"), 3);
+    EXPECT_TRUE(run->LogHas("dialogue short_figures line 2 skipped"));
+    EXPECT_TRUE(run->LogHas("figure right kavo"));
 }
 
 TEST_F(DialogueStage, TheDumpShowsThePlayersState) {
     dialogue().StartDialogue(Script("name 露莫\nsay 你好呀"));
-    t.Step(6);
-    nlohmann::json dump = engine().DumpScene();
+    run->Step(6);
+    nlohmann::json dump = run->E().DumpScene();
     std::string text = dump.dump();
     const nlohmann::json expected = {{"index", 2},
                                      {"isSaying", true},

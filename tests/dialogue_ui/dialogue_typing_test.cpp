@@ -43,7 +43,7 @@ TEST_F(DialogueTyping, TypesOneCharacterEveryStepOfAtLeastFiftyMilliseconds) {
         ASSERT_TRUE(dialogue().isSaying);
         EXPECT_EQ(Shown(), 0);
         EXPECT_EQ(dialogue().m_lblContent->Text(), c.line);
-        t.Step(c.frames);
+        run->Step(c.frames);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(dialogue().isSaying, c.saying);
     }
@@ -52,21 +52,21 @@ TEST_F(DialogueTyping, TypesOneCharacterEveryStepOfAtLeastFiftyMilliseconds) {
 TEST_F(DialogueTyping, NeverTypesFasterThanOneStepAFrame) {
     dialogue().StartDialogue(Script("say 一二三四五六"));
     // A long frame (a hitch) still reveals one character, not several.
-    engine().Frame(0.5);
-    engine().Frame(0.5);
-    engine().Frame(0.5);
+    run->E().Frame(0.5);
+    run->E().Frame(0.5);
+    run->E().Frame(0.5);
     EXPECT_EQ(Shown(), 2);
 }
 
 TEST_F(DialogueTyping, ClickWhileTypingShowsTheWholeLineAndTheNextClickRunsOn) {
     dialogue().StartDialogue(Script("say 第一句话很长很长\nsay 第二句"));
-    t.Step(6);
+    run->Step(6);
     Click();
     EXPECT_FALSE(dialogue().isSaying);
     EXPECT_EQ(Shown(), -1);
     EXPECT_EQ(dialogue().m_lblContent->Text(), "第一句话很长很长");
     EXPECT_EQ(dialogue().index, 1);
-    WaitSeconds(0.3);
+    run->Seconds(0.3);
     Click();
     EXPECT_EQ(dialogue().index, 2);
     EXPECT_TRUE(dialogue().isSaying);
@@ -75,14 +75,14 @@ TEST_F(DialogueTyping, ClickWhileTypingShowsTheWholeLineAndTheNextClickRunsOn) {
 
 TEST_F(DialogueTyping, ASecondClickWithinAQuarterSecondDoesNothing) {
     dialogue().StartDialogue(Script("say 一\nsay 二\nsay 三"));
-    t.Step(3);  // the first line is whole
-    Click();    // accepted: the second line starts
+    run->Step(3);  // the first line is whole
+    Click();       // accepted: the second line starts
     ASSERT_EQ(dialogue().index, 2);
     Click();  // 2 frames later: ignored
-    t.Step(3);
+    run->Step(3);
     Click();  // 7 frames after the first: still within 0.25 s
     EXPECT_EQ(dialogue().index, 2);
-    WaitSeconds(0.25);
+    run->Seconds(0.25);
     Click();
     EXPECT_EQ(dialogue().index, 3);
 }
@@ -91,21 +91,21 @@ TEST_F(DialogueTyping, HoldingCtrlStepsEveryQuarterSecond) {
     dialogue().StartDialogue(
         Script("say 一二三四五六七八九十一二三四五六七八九十\nsay "
                "下一句也很长很长很长很长很长很长\nsay 最后"));
-    t.driver->KeyDown(Key::LeftCtrl);  // this frame: the first step completes the line
+    run->D().KeyDown(Key::LeftCtrl);  // this frame: the first step completes the line
     EXPECT_FALSE(dialogue().isSaying);
     EXPECT_EQ(dialogue().index, 1);
-    t.Step(14);  // 0.233 s later: nothing more yet
+    run->Step(14);  // 0.233 s later: nothing more yet
     EXPECT_EQ(dialogue().index, 1);
-    t.Step(1);  // 0.25 s: the next line starts
+    run->Step(1);  // 0.25 s: the next line starts
     EXPECT_EQ(dialogue().index, 2);
     EXPECT_TRUE(dialogue().isSaying);
-    t.Step(15);  // completes it
+    run->Step(15);  // completes it
     EXPECT_EQ(dialogue().index, 2);
     EXPECT_FALSE(dialogue().isSaying);
-    t.Step(15);
+    run->Step(15);
     EXPECT_EQ(dialogue().index, 3);
-    t.driver->KeyUp(Key::LeftCtrl);
-    t.Step(30);
+    run->D().KeyUp(Key::LeftCtrl);
+    run->Step(30);
     EXPECT_EQ(dialogue().index, 3);
 }
 
@@ -114,25 +114,25 @@ TEST_F(DialogueTyping, SpaceAndEnterAdvanceLikeAClickWithTheSameGuard) {
         SCOPED_TRACE(std::string(engine::KeyName(key)));
         dialogue().StartDialogue(
             Script("say 一二三四五六七八九十一二三四五六七八九十\nsay 二\nsay 三"));
-        WaitSeconds(0.3);  // clear of the previous case's guard
-        t.driver->PressKey(key);
+        run->Seconds(0.3);  // clear of the previous case's guard
+        run->D().PressKey(key);
         EXPECT_FALSE(dialogue().isSaying);
         EXPECT_EQ(dialogue().index, 1);
-        t.driver->PressKey(key);  // within 0.25 s: ignored
+        run->D().PressKey(key);  // within 0.25 s: ignored
         EXPECT_EQ(dialogue().index, 1);
-        WaitSeconds(0.3);
-        t.driver->PressKey(key);
+        run->Seconds(0.3);
+        run->D().PressKey(key);
         EXPECT_EQ(dialogue().index, 2);
     }
 }
 
 TEST_F(DialogueTyping, TheKeyboardDoesNotAdvanceWhileTheGameIsPaused) {
     dialogue().StartDialogue(Script("say 一二三四五六\nsay 二"));
-    engine().GetTime().timeScale = 0;
-    t.driver->PressKey(Key::Space);
+    run->E().GetTime().timeScale = 0;
+    run->D().PressKey(Key::Space);
     EXPECT_TRUE(dialogue().isSaying);
-    engine().GetTime().timeScale = 1;
-    t.driver->PressKey(Key::Space);
+    run->E().GetTime().timeScale = 1;
+    run->D().PressKey(Key::Space);
     EXPECT_FALSE(dialogue().isSaying);
 }
 

@@ -43,25 +43,25 @@ TEST_F(History, ListsNewestFirstWithColonAndIndent) {
     EXPECT_FALSE(history().m_lblHeader->GetObject().ActiveSelf());
     EXPECT_FALSE(history().m_lblContent->GetObject().ActiveSelf());
 
-    t.Step();
+    run->Step();
     history().Close();
     history().Show();
-    t.Step();
+    run->Step();
     EXPECT_EQ(Listed(), expected);
     EXPECT_EQ(history().m_tfContent->ChildCount(), 2u + expected.size());  // no leftovers
 }
 
 TEST_F(History, AnEmptyRecordListsNothing) {
     history().Show();
-    t.Step();
+    run->Step();
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(history().m_tfContent->ChildCount(), 2u);
 }
 
 TEST_F(History, TheCloseButtonClosesIt) {
     history().Show();
-    t.Step();
-    ASSERT_TRUE(t.driver->Click("HistoryUI/root/m_btnClose"));
+    run->Step();
+    ASSERT_TRUE(run->D().Click("HistoryUI/root/m_btnClose"));
     EXPECT_FALSE(history().IsShown());
 }
 
@@ -71,7 +71,7 @@ TEST_F(History, LongLinesWrapAndTheWheelScrollsAnywhereOnTheWindow) {
             "露莫", "这是一句很长很长的台词，长到在历史记录的面板里也要折成两行才能放得下，第" +
                         std::to_string(i) + "句。");
     history().Show();
-    t.Step();
+    run->Step();
     engine::Object& content = *history().m_tfContent;
     auto* line = content.Child(3)->GetComponent<engine::Label>();
     auto* lineRect = line->GetObject().GetComponent<engine::RectTransform>();
@@ -79,19 +79,19 @@ TEST_F(History, LongLinesWrapAndTheWheelScrollsAnywhereOnTheWindow) {
     auto* scroll = content.GetComponentInParent<engine::ScrollView>();
     ASSERT_GT(scroll->MaxScroll(), 0);
     EXPECT_FLOAT_EQ(scroll->ScrollPosition(), 0);
-    t.driver->Move({640, 360});  // over the list
-    t.driver->Wheel(-2);
+    run->D().Move({640, 360});  // over the list
+    run->D().Wheel(-2);
     const float overList = scroll->ScrollPosition();
     EXPECT_GT(overList, 0);
-    t.driver->Move({60, 60});  // outside the panel, still on the window
-    t.driver->Wheel(-2);
+    run->D().Move({60, 60});  // outside the panel, still on the window
+    run->D().Wheel(-2);
     EXPECT_GT(scroll->ScrollPosition(), overList);
 }
 
 TEST_F(History, TheDialoguePlayerFillsItAndTheRecordSurvivesAReload) {
     dialogue().StartDialogue(Script("name 卡沃\nsay 记得我"));
-    engine().ReloadScene();
-    t.Step();
+    run->E().ReloadScene();
+    run->Step();
     ASSERT_NE(HistoryUI::I(), nullptr);
     ASSERT_EQ(HistoryUI::historyItems.size(), 1u);
     HistoryUI::I()->Init();
@@ -100,10 +100,10 @@ TEST_F(History, TheDialoguePlayerFillsItAndTheRecordSurvivesAReload) {
 }
 
 TEST_F(History, TheStoresDumpShowsTheRecordOldestFirst) {
-    RegisterStoresDump(engine());
+    RegisterStoresDump(run->E());
     history().AddContent("卡沃", "先说");
     history().AddContent("", "后说");
-    const nlohmann::json stores = engine().DumpScene().at("stores");
+    const nlohmann::json stores = run->E().DumpScene().at("stores");
     const nlohmann::json expected = nlohmann::json::array(
         {{{"header", "卡沃"}, {"content", "先说"}}, {{"header", ""}, {"content", "后说"}}});
     EXPECT_EQ(stores.at("history"), expected);

@@ -24,28 +24,12 @@
 #include "game/director/ge.h"
 #include "game/scene/dialogue_windows_scene.h"
 #include "game/scene/scene_options.h"
-#include "tests/game/game_run.h"
-#include "tests/support/test_engine.h"
+#include "tests/support/game_run.h"
 
 namespace lumo::test {
 
-// The stores are static: every test starts from empty ones (and leaves them so).
-struct CleanStores {
-    CleanStores() { Clear(); }
-    ~CleanStores() {
-        Clear();
-        ActiveScene::Set(nullptr);  // the scene goes with the test's engine
-    }
-    static void Clear() {
-        ResUtils::ResetStores();
-        HistoryRecord::items.clear();
-        GameSettingConfig::dialogue_chara_scale = 1;
-        GameSettingConfig::dialogue_chara_offset_y = -40;
-    }
-};
-
-// The real game scene on the director's small fixture game, booted into the menu; the tests
-// play their own scripts on the story windows over it.
+// The real game scene on the director's small fixture game (through the shared GameRun),
+// booted into the menu; the tests play their own scripts on the story windows over it.
 class StoryTest : public ::testing::Test {
   protected:
     // How the scene is started; a suite that needs the debug keys asks for cheat mode.
@@ -54,27 +38,14 @@ class StoryTest : public ::testing::Test {
     void SetUp() override {
         run = std::make_unique<GameRun>(Options());
         run->Boot();
-        t = {run.get(), &run->D(), &run->E()};
         // The fixture game names no figure settings; these are the bundled game's.
         GameSettingConfig::dialogue_chara_scale = 1;
         GameSettingConfig::dialogue_chara_offset_y = -40;
         run->ClearLog();
     }
 
-    // What the tests step and look at, named as the engine's own tests name them.
-    struct Access {
-        GameRun* run = nullptr;
-        engine::Driver* driver = nullptr;
-        engine::Engine* engine = nullptr;
-        void Step(int frames = 1) { driver->Frames(frames); }
-        engine::Scene& scene() { return engine->GetScene(); }
-    };
-
-    CleanStores stores;  // before the game: the scene's hooks read the stores
     std::unique_ptr<GameRun> run;
-    Access t;
 
-    engine::Engine& engine() { return *t.engine; }
     DialogueUI& dialogue() { return *DialogueUI::I(); }
     BubbleUI& bubble() { return *BubbleUI::I(); }
     HistoryUI& history() { return *HistoryUI::I(); }
@@ -116,26 +87,14 @@ class StoryTest : public ::testing::Test {
     }
 
     void Send(engine::platform::InputEvent e) {
-        e.position = engine().GetViewport().LayoutToWindow(e.position);
-        engine().PushEvent(e);
+        e.position = run->E().GetViewport().LayoutToWindow(e.position);
+        run->E().PushEvent(e);
     }
-    void Click() { t.driver->Click(engine::Vec2{640, 300}); }
-    void RightClick() { t.driver->Click(engine::Vec2{640, 300}, engine::MouseButton::Right); }
-    void WaitSeconds(double s) { t.driver->WaitSeconds(s); }
+    void Click() { run->D().Click(engine::Vec2{640, 300}); }
+    void RightClick() { run->D().Click(engine::Vec2{640, 300}, engine::MouseButton::Right); }
 
     int Shown() const { return DialogueUI::I()->m_lblContent->VisibleCharacters(); }
     bool PanelShown() { return dialogue().m_goPanel->ActiveSelf(); }
-    bool LogHas(const std::string& part) const {
-        for (const std::string& line : t.engine->GetLog().Captured())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-    int LogCount(const std::string& part) const {
-        int n = 0;
-        for (const std::string& line : t.engine->GetLog().Captured())
-            if (line.find(part) != std::string::npos) ++n;
-        return n;
-    }
 };
 
 }  // namespace lumo::test

@@ -7,7 +7,7 @@
 #include "game/config/res_utils.h"
 #include "game/director/game_state.h"
 #include "game/director/ge.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace lumo::test {
 namespace {

@@ -37,7 +37,7 @@ TEST_F(FillGameSceneTest, BoardIsBuiltCellForCellAndNamedByIndex) {
     EXPECT_EQ(Game().gridList[3]->vaildSprite->GetColor(), FillGamePalette()[3]);
     // Input waits for the appearing: 64 cells x 0.067 s + 0.5 s.
     EXPECT_TRUE(Game().freezeInput);
-    Seconds(64 * 0.067 + 0.4);
+    run.Seconds(64 * 0.067 + 0.4);
     EXPECT_TRUE(Game().freezeInput);
     ASSERT_TRUE(WaitForBoard());
     EXPECT_EQ(FillState()["board"][3], 3);
@@ -46,16 +46,16 @@ TEST_F(FillGameSceneTest, BoardIsBuiltCellForCellAndNamedByIndex) {
 
 TEST_F(FillGameSceneTest, HolesAndCellsOfThePickedColourCostNoStep) {
     StartFill({FillLevel(2, 3, "102")});
-    FinishDialogue();
+    run.FinishDialogue();
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(ClickCell(1));  // a hole
-    t.Step(2);
+    run.Step(2);
     ASSERT_TRUE(ClickCell(0));  // already colour 1, the one picked
-    t.Step(2);
+    run.Step(2);
     EXPECT_EQ(FillState()["remainStep"], 3);
     EXPECT_FALSE(Game().freezeInput);
     ASSERT_TRUE(ClickCell(2));  // colour 2: this one spends a step
-    t.Step();
+    run.Step();
     EXPECT_EQ(FillState()["remainStep"], 2);
     EXPECT_TRUE(Game().freezeInput);
 }
@@ -63,36 +63,36 @@ TEST_F(FillGameSceneTest, HolesAndCellsOfThePickedColourCostNoStep) {
 TEST_F(FillGameSceneTest, SpreadRecoloursWaveByWaveAndWinsWithTheLastStep) {
     // A row of four 1s: the waves are cell 0, then 1, 2, 3.
     StartFill({FillLevel(2, 1, "11112")});
-    FinishDialogue();
+    run.FinishDialogue();
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(Pick(1));
     ASSERT_TRUE(ClickCell(0));
-    t.Step();
+    run.Step();
     auto firstFive = [this] {
         std::vector<int> board = FillState()["board"].get<std::vector<int>>();
         return std::vector<int>(board.begin(), board.begin() + 5);
     };
     EXPECT_EQ(firstFive(), (std::vector<int>{2, 1, 1, 1, 2}));
     EXPECT_TRUE(Game().freezeInput);
-    Seconds(0.25);  // the first wave's wait
+    run.Seconds(0.25);  // the first wave's wait
     EXPECT_EQ(firstFive(), (std::vector<int>{2, 2, 1, 1, 2}));
-    Seconds(0.225);
+    run.Seconds(0.225);
     EXPECT_EQ(firstFive(), (std::vector<int>{2, 2, 2, 1, 2}));
-    ASSERT_TRUE(WaitUntil([this] { return DialogueShown(); }, 2));  // the win dialogue
+    ASSERT_TRUE(run.StepUntil([this] { return run.DialogueShown(); }, 2));  // the win dialogue
     EXPECT_EQ(FillState()["remainStep"], 0);
     EXPECT_TRUE(Game().gamePause);
 }
 
 TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) {
     StartFill({FillLevel(3, 1, "123")});
-    FinishDialogue();
+    run.FinishDialogue();
     auto loseAndAnswer = [this](bool accept) {
-        ASSERT_TRUE(WaitUntil([this] { return DialogueShown(); }, 2));  // the lose dialogue
-        ASSERT_TRUE(FinishDialogue());
-        ASSERT_TRUE(WaitUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
+        ASSERT_TRUE(run.StepUntil([this] { return run.DialogueShown(); }, 2));  // the lose dialogue
+        ASSERT_TRUE(run.FinishDialogue());
+        ASSERT_TRUE(run.StepUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
         EXPECT_TRUE(Game().gamePause);
         (accept ? ConfirmUI::I()->m_btnSubmit : ConfirmUI::I()->m_btnCancel)->Click();
-        t.Step();
+        run.Step();
         EXPECT_FALSE(Game().gamePause);
     };
     // 1 2 3 -> 3 2 3 with the only step: lost.
@@ -102,7 +102,7 @@ TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) 
     loseAndAnswer(true);
     EXPECT_EQ(Game().loseCount, 1);
     EXPECT_EQ(Game().remainStep, 2);
-    EXPECT_FALSE(DialogueShown());  // a retry plays no start dialogue
+    EXPECT_FALSE(run.DialogueShown());  // a retry plays no start dialogue
     // Two steps spent without finishing: lost again; the next attempt has one more still.
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(Pick(2));
@@ -123,32 +123,32 @@ TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) 
 
 TEST_F(FillGameSceneTest, RetryDoesNotReplayTheStartDialogueButAWrappedIndexDoes) {
     StartFill({FillLevel(2, 3, "12"), FillLevel(2, 3, "21")});
-    EXPECT_TRUE(DialogueShown());
-    ASSERT_TRUE(FinishDialogue());
+    EXPECT_TRUE(run.DialogueShown());
+    ASSERT_TRUE(run.FinishDialogue());
     ASSERT_TRUE(WaitForBoard());
     Game().Retry();
-    EXPECT_FALSE(DialogueShown());
+    EXPECT_FALSE(run.DialogueShown());
     EXPECT_EQ(Game().classIndex, 0);
     ASSERT_TRUE(WaitForBoard());
     Game().LoadClass(-1);  // what stepping back from level 0 passes
     EXPECT_EQ(Game().classIndex, 1);
     EXPECT_EQ(Game().prevIndex, -1);
-    EXPECT_TRUE(DialogueShown());
+    EXPECT_TRUE(run.DialogueShown());
     EXPECT_EQ(FillState()["board"][0], 2);
 }
 
 TEST_F(FillGameSceneTest, RestartIsIgnoredWhileTheBoardAppears) {
     StartFill({FillLevel(2, 3, "12")});
-    ASSERT_TRUE(FinishDialogue());
+    ASSERT_TRUE(run.FinishDialogue());
     ASSERT_TRUE(Game().freezeInput);
     engine::Object* before = Game().gridList[0]->GetObject().Parent();
     Game().gridList[0]->GetObject().SetName("kept");
     FillGameUI::I()->m_btnRestart->Click();
-    t.Step();
+    run.Step();
     EXPECT_EQ(Game().gridList[0]->GetObject().Name(), "kept");
     ASSERT_TRUE(WaitForBoard());
     FillGameUI::I()->m_btnRestart->Click();
-    t.Step();
+    run.Step();
     EXPECT_EQ(Game().gridList[0]->GetObject().Name(), "cell_0");
     EXPECT_EQ(Game().gridList[0]->GetObject().Parent(), before);
 }
@@ -156,17 +156,17 @@ TEST_F(FillGameSceneTest, RestartIsIgnoredWhileTheBoardAppears) {
 TEST_F(FillGameSceneTest, UnplayableLevelsAreLoggedAndPassedOver) {
     StartFill({FillLevel(2, 3, "12x"), FillLevel(2, 3, "000"), FillLevel(2, 3, "21")});
     EXPECT_EQ(Game().classIndex, 2);
-    EXPECT_TRUE(LogHas("fill level 1 of 3 skipped: line 9 column 3: board character 'x'"));
-    EXPECT_TRUE(LogHas("fill level 2 of 3 skipped: the board has no playable cell"));
+    EXPECT_TRUE(run.LogHas("fill level 1 of 3 skipped: line 9 column 3: board character 'x'"));
+    EXPECT_TRUE(run.LogHas("fill level 2 of 3 skipped: the board has no playable cell"));
     EXPECT_EQ(FillState()["board"][0], 2);
-    EXPECT_TRUE(DialogueShown());  // the level that does load plays its start dialogue
+    EXPECT_TRUE(run.DialogueShown());  // the level that does load plays its start dialogue
 }
 
 TEST_F(FillGameSceneTest, ColourOutsideThePaletteIsLoggedAndPassedOver) {
-    ASSERT_TRUE(WaitUntil([] { return ResUtils::loaded; }));
+    ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
     Game().colors.resize(4);  // colours 1 to 3 only
     StartFill({FillLevel(2, 3, "124"), FillLevel(2, 3, "21")});
-    EXPECT_TRUE(LogHas("fill level 1 of 2 skipped: cell 2 uses colour 4"));
+    EXPECT_TRUE(run.LogHas("fill level 1 of 2 skipped: cell 2 uses colour 4"));
     EXPECT_EQ(Game().classIndex, 1);
     // Anything still asking for a missing colour gets white.
     EXPECT_EQ(Game().GetColor(7), engine::Color::White());
@@ -174,12 +174,12 @@ TEST_F(FillGameSceneTest, ColourOutsideThePaletteIsLoggedAndPassedOver) {
 
 TEST_F(FillGameSceneTest, NoLoadableLevelEndsTheFillGameAtOnce) {
     StartFill({"not a level", FillLevel(2, 3, "")});
-    EXPECT_TRUE(LogHas("fill level 1 of 2 skipped"));
-    EXPECT_TRUE(LogHas("fill level 2 of 2 skipped"));
+    EXPECT_TRUE(run.LogHas("fill level 1 of 2 skipped"));
+    EXPECT_TRUE(run.LogHas("fill level 2 of 2 skipped"));
     // The director's end of the fill game: its end dialogue, then the box game.
-    ASSERT_TRUE(WaitUntil([this] { return DialogueShown(); }, 2));
-    ASSERT_TRUE(FinishDialogue());
-    EXPECT_TRUE(WaitUntil([] { return GE::I()->gameState == GameState::BoxPuz; }, 3));
+    ASSERT_TRUE(run.StepUntil([this] { return run.DialogueShown(); }, 2));
+    ASSERT_TRUE(run.FinishDialogue());
+    EXPECT_TRUE(run.StepUntil([] { return GE::I()->gameState == GameState::BoxPuz; }, 3));
 }
 
 TEST_F(FillGameSceneTest, PaletteFollowsTheBoardAndDarkensUnpickedColours) {
@@ -190,10 +190,10 @@ TEST_F(FillGameSceneTest, PaletteFollowsTheBoardAndDarkensUnpickedColours) {
     const auto colors = FillGamePalette();
     EXPECT_EQ(ui.m_colorItemList[0]->m_imgColor->GetColor(), colors[3]);
     EXPECT_EQ(ui.m_colorItemList[1]->m_imgColor->GetColor(), fill::DarkenedSwatch(colors[1]));
-    EXPECT_EQ(t.scene().Find("FillGameUI/root/m_tfRoot/color_2"),
+    EXPECT_EQ(run.S().Find("FillGameUI/root/m_tfRoot/color_2"),
               ui.m_colorItemList[2]->itemObject.Get());
     // A level with fewer colours hides the surplus button; it comes back, not made anew.
-    FinishDialogue();
+    run.FinishDialogue();
     ASSERT_TRUE(WaitForBoard());
     Game().LoadClass(1);
     EXPECT_EQ(ui.m_colorList, (std::vector<int>{1, 2}));
@@ -206,68 +206,68 @@ TEST_F(FillGameSceneTest, PaletteFollowsTheBoardAndDarkensUnpickedColours) {
 
 TEST_F(FillGameSceneTest, BubblesComeOnTheirTimerOnlyWithoutADialogue) {
     StartFill({FillLevel(2, 3, "12", "kavo", "fill_hint fill_hint")});
-    EXPECT_TRUE(DialogueShown());
-    Seconds(5);  // the timer stands still under the start dialogue
+    EXPECT_TRUE(run.DialogueShown());
+    run.Seconds(5);  // the timer stands still under the start dialogue
     EXPECT_EQ(Game().bubbleIndex, 0);
-    ASSERT_TRUE(FinishDialogue());
-    Seconds(3.1);  // the fixture's bubble delay
+    ASSERT_TRUE(run.FinishDialogue());
+    run.Seconds(3.1);  // the fixture's bubble delay
     EXPECT_EQ(Game().bubbleIndex, 1);
     // Next after the interval (2 s) plus the bubble's length (a wait of 1 s, plus 2).
-    Seconds(4.8);
+    run.Seconds(4.8);
     EXPECT_EQ(Game().bubbleIndex, 1);
-    Seconds(0.4);
+    run.Seconds(0.4);
     EXPECT_EQ(Game().bubbleIndex, 2);
-    Seconds(10);
+    run.Seconds(10);
     EXPECT_EQ(Game().bubbleIndex, 2);  // no more names
 }
 
 TEST_F(FillGameSceneTest, CheatKeysChangeLevelAndForceWinOrLoss) {
-    ASSERT_TRUE(WaitUntil([] { return ResUtils::loaded; }));
+    ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
     GE::I()->cheatMode = true;
     StartFill({FillLevel(2, 3, "12"), FillLevel(2, 3, "21")});
-    FinishDialogue();
-    Drive().PressKey(engine::Key::F1);
+    run.FinishDialogue();
+    run.D().PressKey(engine::Key::F1);
     EXPECT_EQ(Game().classIndex, 1);
-    FinishDialogue();
-    Drive().PressKey(engine::Key::KeypadMinus);
+    run.FinishDialogue();
+    run.D().PressKey(engine::Key::KeypadMinus);
     EXPECT_EQ(Game().classIndex, 0);
-    FinishDialogue();
-    Drive().PressKey(engine::Key::F4);
+    run.FinishDialogue();
+    run.D().PressKey(engine::Key::F4);
     EXPECT_TRUE(Game().gamePause);
-    EXPECT_TRUE(DialogueShown());  // the lose dialogue, then the question
-    ASSERT_TRUE(FinishDialogue());
-    EXPECT_TRUE(WaitUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
+    EXPECT_TRUE(run.DialogueShown());  // the lose dialogue, then the question
+    ASSERT_TRUE(run.FinishDialogue());
+    EXPECT_TRUE(run.StepUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
     ConfirmUI::I()->m_btnCancel->Click();
-    t.Step();
-    FinishDialogue();
-    Drive().PressKey(engine::Key::F3);
+    run.Step();
+    run.FinishDialogue();
+    run.D().PressKey(engine::Key::F3);
     EXPECT_TRUE(Game().gamePause);
-    ASSERT_TRUE(FinishDialogue());  // the win dialogue
+    ASSERT_TRUE(run.FinishDialogue());  // the win dialogue
     EXPECT_EQ(Game().classIndex, 1);
 }
 
 TEST_F(FillGameSceneTest, KavoBouncesOncePerCoolDownAndFlipsOnlyByChance) {
     StartFill({FillLevel(2, 3, "12")});
-    FinishDialogue();
+    run.FinishDialogue();
     engine::Object* kavo = Game().kavoObj.Get();
     ASSERT_TRUE(kavo && kavo->ActiveInHierarchy());
     auto* behaviour = kavo->GetComponent<FillGameKavo>();
     behaviour->chanceToYFlip = 0;
     const std::string path = "FillGameRoot/FillGame/kavo";
-    ASSERT_TRUE(Drive().Click(std::string_view(path)));
+    ASSERT_TRUE(run.D().Click(std::string_view(path)));
     const float cooled = behaviour->nextAvailableClickTime;
     EXPECT_GT(cooled, 0);
-    ASSERT_TRUE(Drive().Click(std::string_view(path)));  // within 0.25 s: sound only
+    ASSERT_TRUE(run.D().Click(std::string_view(path)));  // within 0.25 s: sound only
     EXPECT_EQ(behaviour->nextAvailableClickTime, cooled);
     EXPECT_GT(kavo->LocalScale().y, 0);
     behaviour->chanceToYFlip = 1;
-    Seconds(0.3);
-    ASSERT_TRUE(Drive().Click(std::string_view(path)));
-    t.Step(40);
+    run.Seconds(0.3);
+    ASSERT_TRUE(run.D().Click(std::string_view(path)));
+    run.Step(40);
     EXPECT_LT(kavo->LocalScale().y, 0);  // upside down
     behaviour->chanceToYFlip = 0;
-    ASSERT_TRUE(Drive().Click(std::string_view(path)));
-    t.Step(40);
+    ASSERT_TRUE(run.D().Click(std::string_view(path)));
+    run.Step(40);
     EXPECT_GT(kavo->LocalScale().y, 0);  // a press that does not flip stands it up again
 }
 

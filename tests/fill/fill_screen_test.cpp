@@ -24,14 +24,14 @@ struct FillScreenTest : FillSceneTest {
         std::string error;
         renderer = engine::platform::SdlRenderer::Offscreen(1280, 720, error);
         if (renderer) {
-            t.engine->GetViewport().Resize({1280, 720}, {1280, 720});
-            t.engine->AttachRenderer(renderer.get());
+            run.E().GetViewport().Resize({1280, 720}, {1280, 720});
+            run.E().AttachRenderer(renderer.get());
         }
     }
-    ~FillScreenTest() override { t.engine->AttachRenderer(nullptr); }
+    ~FillScreenTest() override { run.E().AttachRenderer(nullptr); }
 
     std::optional<engine::Image> Shoot(const std::string& name) {
-        std::optional<engine::Image> frame = engine::CaptureFrame(*t.engine);
+        std::optional<engine::Image> frame = engine::CaptureFrame(run.E());
         if (const char* dir = std::getenv("LUMO_SCREENSHOT_DIR"); dir && frame)
             engine::WritePng(std::filesystem::path(dir) / (name + ".png"), *frame);
         return frame;
@@ -40,7 +40,7 @@ struct FillScreenTest : FillSceneTest {
     engine::Color CellPixel(const engine::Image& frame, int index) {
         engine::Vec3 world =
             Game().gridList[static_cast<std::size_t>(index)]->GetObject().Position();
-        engine::Vec2 p = t.engine->MainCamera()->WorldToScreen(world);
+        engine::Vec2 p = run.E().MainCamera()->WorldToScreen(world);
         auto at =
             static_cast<std::size_t>((static_cast<int>(p.y) * frame.w + static_cast<int>(p.x)) * 4);
         return {frame.rgba[at] / 255.0f, frame.rgba[at + 1] / 255.0f, frame.rgba[at + 2] / 255.0f,
@@ -56,10 +56,10 @@ void ExpectNear(engine::Color a, engine::Color b) {
 
 TEST_F(FillScreenTest, BundledLevelAppearsSpreadsAndAsksToRetry) {
     if (!renderer) GTEST_SKIP() << "no offscreen renderer";
-    ASSERT_TRUE(WaitUntil([] { return ResUtils::loaded; }));
+    ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
     StartFill(FillGameConfig::classes_text);
-    ASSERT_TRUE(FinishDialogue());
-    Seconds(2.0);  // part of the board has appeared
+    ASSERT_TRUE(run.FinishDialogue());
+    run.Seconds(2.0);  // part of the board has appeared
     ASSERT_TRUE(Shoot("fill_appearing").has_value());
     ASSERT_TRUE(WaitForBoard());
 
@@ -67,7 +67,7 @@ TEST_F(FillScreenTest, BundledLevelAppearsSpreadsAndAsksToRetry) {
     ASSERT_TRUE(Pick(2));  // the palette is 7, 8, 3 (first appearance): the third is blue
     ASSERT_EQ(Game().selectedColorIndex, 3);
     ASSERT_TRUE(ClickCell(0));
-    Seconds(0.5);
+    run.Seconds(0.5);
     std::optional<engine::Image> mid = Shoot("fill_mid_spread");
     ASSERT_TRUE(mid.has_value());
     const auto colors = FillGamePalette();
@@ -78,9 +78,9 @@ TEST_F(FillScreenTest, BundledLevelAppearsSpreadsAndAsksToRetry) {
     // Force the loss and answer nothing yet: the question over the board.
     ASSERT_TRUE(WaitForBoard());
     Game().DoLose();
-    ASSERT_TRUE(FinishDialogue());
-    ASSERT_TRUE(WaitUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
-    Seconds(0.5);
+    ASSERT_TRUE(run.FinishDialogue());
+    ASSERT_TRUE(run.StepUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
+    run.Seconds(0.5);
     ASSERT_TRUE(Shoot("fill_retry_question").has_value());
 }
 

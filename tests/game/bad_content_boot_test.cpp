@@ -7,7 +7,7 @@
 #include "game/dialogue/dialogue_ui.h"
 #include "game/director/ge.h"
 #include "game/menu/menu_ui.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "game/config/unlock_records.h"
 #include "game/director/ge.h"
 #include "game/menu/menu_ui.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace lumo::test {
 namespace {
@@ -98,24 +98,14 @@ TEST(GameBoot, TheDumpShowsTheDirectorAndWhichWindowsAreShown) {
     options.mobileInput = true;
     GameRun run(options);
     run.Boot();
-    nlohmann::json dump = run.E().DumpScene();
-    auto find = [&](std::string_view path) -> const nlohmann::json* {
-        for (const auto& entry : dump["objects"])
-            if (entry["path"] == path) return &entry;
-        return nullptr;
-    };
-    const nlohmann::json* ge = find("GE");
-    ASSERT_NE(ge, nullptr);
-    ASSERT_TRUE(ge->contains("state"));
-    EXPECT_EQ((*ge)["state"]["gameState"], "Menu");
-    EXPECT_EQ((*ge)["state"]["volume"], 1.0);
-    EXPECT_EQ((*ge)["state"]["cheatMode"], false);
-    EXPECT_EQ((*ge)["state"]["mobileInput"], true);
-    const nlohmann::json* menu = find("MenuUI");
-    const nlohmann::json* settings = find("SettingUI");
-    ASSERT_TRUE(menu && settings);
-    EXPECT_EQ((*menu)["shown"], true);
-    EXPECT_EQ((*settings)["shown"], false);
+    const nlohmann::json ge = run.EntryOf("GE");
+    ASSERT_TRUE(ge.contains("state"));
+    EXPECT_EQ(ge["state"]["gameState"], "Menu");
+    EXPECT_EQ(ge["state"]["volume"], 1.0);
+    EXPECT_EQ(ge["state"]["cheatMode"], false);
+    EXPECT_EQ(ge["state"]["mobileInput"], true);
+    EXPECT_EQ(run.EntryOf("MenuUI")["shown"], true);
+    EXPECT_EQ(run.EntryOf("SettingUI")["shown"], false);
 }
 
 }  // namespace

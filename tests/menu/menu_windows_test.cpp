@@ -16,7 +16,7 @@
 #include "game/menu/confirm_ui.h"
 #include "game/menu/menu_ui.h"
 #include "game/menu/tutorial_ui.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace lumo::test {
 namespace {

@@ -1,6 +1,6 @@
-#include "game/minigames/box_puz_game.h"
+#include "game/box/box_puz_game.h"
 
-#include "game/minigames/mini_game_placeholder.h"
+#include "game/basic/mode_not_built.h"
 
 namespace lumo {
 

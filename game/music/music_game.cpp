@@ -1,6 +1,6 @@
-#include "game/minigames/music_game.h"
+#include "game/music/music_game.h"
 
-#include "game/minigames/mini_game_placeholder.h"
+#include "game/basic/mode_not_built.h"
 
 namespace lumo {
 

@@ -1,4 +1,4 @@
-#include "game/minigames/mini_game_placeholder.h"
+#include "game/basic/mode_not_built.h"
 
 #include <string>
 

@@ -1,31 +1,30 @@
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 #include <gtest/gtest.h>
 
 #include "game/config/res_utils.h"
-#include "game/dialogue/history_ui.h"
-#include "game/director/ge.h"
+#include "game/dialogue/dialogue_ui.h"
 #include "game/scene/game_scene.h"
 
 namespace lumo::test {
 
+std::filesystem::path GameFixture(const std::string& name) {
+    return std::filesystem::path(LUMO_TEST_FIXTURES) / name;
+}
+
 GameRun::GameRun(SceneOptions options, std::filesystem::path assets)
-    : options_(options), assets_(std::move(assets)) {
-    ResUtils::ResetStores();
-    HistoryUI::historyItems.clear();
+    : options_(options), assets_(assets.empty() ? GameFixture("game") : std::move(assets)) {
+    ResetGameStores();
     Start();
 }
 
 GameRun::~GameRun() {
-    driver_.reset();
-    engine_.reset();
-    ResUtils::ResetStores();
-    HistoryUI::historyItems.clear();
+    Stop();
 }
 
 void GameRun::Start() {
     engine::EngineOptions o;
-    o.assetsRoot = assets_.empty() ? std::filesystem::path(LUMO_TEST_FIXTURES) / "game" : assets_;
+    o.assetsRoot = assets_;
     o.preferencesFile = PrefsFile();
     o.echoLog = false;
     engine_ = std::make_unique<engine::Engine>(o);
@@ -33,6 +32,12 @@ void GameRun::Start() {
     driver_ = std::make_unique<engine::Driver>(*engine_);
     SceneOptions scene = options_;
     engine_->LoadScene([scene](engine::Scene& s) { BuildGameScene(s, scene); });
+}
+
+void GameRun::Stop() {
+    driver_.reset();
+    engine_.reset();
+    ResetGameStores();
 }
 
 void GameRun::Boot() {
@@ -48,10 +53,7 @@ void GameRun::Quit() {
 
 void GameRun::Restart(SceneOptions options) {
     Quit();
-    driver_.reset();
-    engine_.reset();
-    ResUtils::ResetStores();
-    HistoryUI::historyItems.clear();
+    Stop();
     options_ = options;
     Start();
 }
@@ -65,11 +67,26 @@ void GameRun::Click(std::string_view path) {
     EXPECT_TRUE(driver_->Click(path)) << "nothing to click at " << path;
 }
 
-int GameRun::CountLog(std::string_view part) const {
-    int n = 0;
-    for (const std::string& line : engine_->GetLog().Captured())
-        if (line.find(part) != std::string::npos) ++n;
-    return n;
+nlohmann::json GameRun::EntryOf(std::string_view path) {
+    nlohmann::json dump = engine_->DumpScene();
+    for (auto& o : dump["objects"])
+        if (o["path"] == path) return o;
+    return {};
+}
+
+bool GameRun::DialogueShown() {
+    return DialogueUI::I() && DialogueUI::I()->IsShown();
+}
+
+bool GameRun::FinishDialogue() {
+    if (!DialogueShown()) return true;
+    YieldHandle current = DialogueUI::I()->m_yieldOperationHandle;
+    auto over = [&] { return !DialogueShown() || !current || current->IsDone(); };
+    for (int i = 0; i < 40 && !over(); ++i) {
+        driver_->Click(std::string_view("DialogueUI/root/m_btnScreen"));
+        for (int f = 0; f < 18 && !over(); ++f) driver_->Step();
+    }
+    return over();
 }
 
 }  // namespace lumo::test

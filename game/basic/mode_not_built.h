@@ -1,6 +1,6 @@
 #pragma once
-// What the three mini-game objects share until each mode is built: the director starts them and
-// they say, once per start, that the mode is not there yet.
+// What a mini-game object says until its mode is built: the director starts it and it says,
+// once per start, that the mode is not there yet.
 
 #include <string_view>
 

@@ -1,0 +1,30 @@
+#pragma once
+// Pictures the game draws itself rather than ships: tiles, swatches, rings and lanes, all cut
+// from rounded rectangles with a soft one-pixel edge. The fill board's cells use them, and so can
+// any mode's tiles.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/media/image.h"
+
+namespace lumo {
+
+struct Rgba {
+    std::uint8_t r, g, b, a;
+};
+
+// A picture of `width` x `height` pixels, each one the colour `pixel(x, y)` gives.
+engine::Image DrawPicture(int width, int height, const std::function<Rgba(int x, int y)>& pixel);
+
+// Distance of a pixel centre outside a rounded rectangle inset by `inset` pixels from the edges
+// of a `width` x `height` picture (<= 0 inside).
+float RoundedRectDistance(int width, int height, float inset, float radius, int x, int y);
+
+// How much of a pixel a shape covers, from its distance outside the shape: 0 to 255.
+std::uint8_t EdgeCoverage(float distance);
+
+// A white rounded square filling the whole picture, to be tinted.
+engine::Image RoundedSquare(int size, float radius = 10);
+
+}  // namespace lumo
