@@ -4,10 +4,7 @@
 
 #include <string>
 
-namespace engine {
-class Object;
-class Scene;
-}  // namespace engine
+#include "engine/scene/scene.h"
 
 namespace lumo {
 

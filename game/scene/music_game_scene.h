@@ -2,10 +2,7 @@
 // The rhythm mode of the game scene: the MusicGame object below the mode's root (which the
 // director switches on and off), and what the root shows.
 
-namespace engine {
-class Object;
-class Scene;
-}  // namespace engine
+#include "engine/scene/scene.h"
 
 namespace lumo {
 
