@@ -19,9 +19,6 @@
 namespace lumo::test {
 namespace {
 
-bool DialogueShown() {
-    return DialogueUI::I() && DialogueUI::I()->IsShown();
-}
 bool TutorialShown() {
     return TutorialUI::I() && TutorialUI::I()->IsShown();
 }
@@ -29,13 +26,14 @@ bool SettingsShown() {
     return SettingUI::I() && SettingUI::I()->IsShown();
 }
 
-// Clicks through whatever dialogue is up, one click at a time, until it has closed.
+// Clicks through whatever dialogue is up, one click at a time, until the window has closed
+// (unlike FinishDialogue, which stops at the end of the current script).
 bool ClickThroughDialogue(GameRun& run) {
-    for (int i = 0; i < 40 && DialogueShown(); ++i) {
+    for (int i = 0; i < 40 && run.DialogueShown(); ++i) {
         run.D().Click({640, 400});
-        run.D().WaitSeconds(0.3);
+        run.Seconds(0.3);
     }
-    return !DialogueShown();
+    return !run.DialogueShown();
 }
 
 TEST(ChapterFlow, StartButtonPlaysTheStartDialogueThenTheTutorialThenTheFillMode) {
@@ -47,7 +45,7 @@ TEST(ChapterFlow, StartButtonPlaysTheStartDialogueThenTheTutorialThenTheFillMode
     EXPECT_FALSE(run.Active("MenuRoot"));
     EXPECT_FALSE(GE::I()->musicSource->Clip()) << "the game music is cleared for the story";
     // The start dialogue is up (it shows the background "room", which the gallery then has).
-    EXPECT_TRUE(DialogueShown());
+    EXPECT_TRUE(run.DialogueShown());
     EXPECT_FALSE(TutorialShown()) << "the tutorial waits for the dialogue";
     ASSERT_TRUE(ClickThroughDialogue(run));
     EXPECT_TRUE(CatalogyConfig::IsUnlocked("room"));

@@ -73,7 +73,7 @@ class GameRun {
     nlohmann::json StateOf(std::string_view path) { return EntryOf(path)["state"]; }
 
     // Whether the dialogue window is up.
-    bool DialogueShown();
+    static bool DialogueShown();
     // Clicks through the open dialogue until it ends, and not a frame longer: the next one may
     // open within the same frame (a routine waiting on this one starts it), and that one is left
     // for the caller to see. False when it never ended.
