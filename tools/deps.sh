@@ -3,9 +3,10 @@
 
 LUMO_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libstb-dev libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk"
 
+# $1: the package list (default: the list above).
 lumo_missing_packages() {
     local missing=""
-    for p in $LUMO_PACKAGES; do
+    for p in ${1:-$LUMO_PACKAGES}; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing="$missing $p"
         fi
@@ -13,9 +14,10 @@ lumo_missing_packages() {
     echo "$missing"
 }
 
+# $1: the package list (default: the list above).
 lumo_ensure_packages() {
     local missing
-    missing="$(lumo_missing_packages)"
+    missing="$(lumo_missing_packages "${1:-$LUMO_PACKAGES}")"
     [ -z "$missing" ] && return 0
     if [ "$(id -u)" = "0" ]; then
         echo "Installing:$missing" >&2

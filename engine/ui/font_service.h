@@ -1,8 +1,10 @@
 #pragma once
 // The one font every label uses, with the one glyph atlas its glyphs are rasterized into. The
 // font is found on first use: the bundled one under the assets root (fonts/lumo_font.ttf or
-// .otf), otherwise Noto Sans CJK SC from the system. Without either the game still runs: labels
-// keep (and dump) their texts, they just draw nothing, and the log says so once.
+// .otf; the game ships the cut of Noto Sans CJK SC made by tools/make-font-subset), otherwise
+// Noto Sans CJK SC from the system, which content folders without a font of their own (test
+// fixtures) rely on. Without either the game still runs: labels keep (and dump) their texts,
+// they just draw nothing, and the log says so once.
 
 #include <cstdint>
 #include <memory>
