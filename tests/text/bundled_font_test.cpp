@@ -47,7 +47,8 @@ std::map<char32_t, std::string> ShownCharacters() {
             if (!line.starts_with(';')) add(line, entry.path(), true);
     }
     for (const char* folder : {"game", "app"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceRoot / folder))
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(kSourceRoot / folder))
             if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
                 add(ReadAll(entry.path()), entry.path(), false);
     for (char32_t c = 0x20; c < 0x7F; ++c) chars.emplace(c, "printable ASCII");
