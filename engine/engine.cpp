@@ -99,6 +99,13 @@ void Engine::DispatchColliderPress() {
 
 // One frame, in the order every system relies on.
 void Engine::Frame(Seconds realDelta) {
+    // Going to the background or coming back counts from the frame it arrives in, so the frame
+    // that brings the app back is the first to move the game clock again.
+    using EventType = platform::InputEvent::Type;
+    for (const platform::InputEvent& e : pendingEvents_) {
+        if (e.type == EventType::WillEnterBackground) time_.held = true;
+        if (e.type == EventType::EnteredForeground) time_.held = false;
+    }
     time_.Advance(realDelta);
     routines_.SetClock({time_.time, time_.unscaledTime, time_.frameCount});
 
@@ -128,11 +135,15 @@ void Engine::Frame(Seconds realDelta) {
     // 4. Tweens, scaled and unscaled.
     tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
 
-    // 5. Audio.
-    if (audioOutput_)
-        mixer_->Pump(*audioOutput_, audioTargetQueued_);
-    else
-        mixer_->Advance(realDelta);
+    // 5. Audio, in step with the frame: it holds while the game is in the background, and a
+    // long frame moves it on by the same clamped step as the clocks.
+    if (time_.held) {
+        // Nothing is mixed: the device plays out what it has queued, then stays silent.
+    } else if (audioOutput_) {
+        mixer_->Pump(*audioOutput_, audioTargetQueued_, time_.unscaledDeltaTime);
+    } else {
+        mixer_->Advance(time_.unscaledDeltaTime);
+    }
 
     // 6. Deferred destroys, then a requested reload.
     scene_->FlushDestroys(time_.time);

@@ -68,6 +68,8 @@ class Engine {
     Scene& GetScene() { return *scene_; }
     const EngineOptions& Options() const { return options_; }
     bool Headless() const { return options_.headless; }
+    // The app is in the background: the game clock and the sound hold until it comes back.
+    bool InBackground() const { return time_.held; }
 
     // Platform backends (any may be absent: headless runs have no window or sound device).
     void AttachWindow(platform::Window* window) { window_ = window; }

@@ -139,10 +139,19 @@ std::span<const float> Mixer::LastBlock() const {
     return {scratch_.data(), static_cast<std::size_t>(lastBlockFrames_) * 2};
 }
 
-void Mixer::Pump(platform::AudioOutput& out, int targetQueuedFrames) {
-    const long long missing = static_cast<long long>(targetQueuedFrames) - out.QueuedFrames();
+void Mixer::Pump(platform::AudioOutput& out, int targetQueuedFrames, Seconds elapsed) {
+    const int queued = out.QueuedFrames();
+    if (queuedAfterPump_ >= 0 && queued == 0 && elapsed > 0 && std::isfinite(elapsed)) {
+        // The device played all it had and then waited: skip the frames it went without.
+        const long long played = queuedAfterPump_;
+        const long long due =
+            std::llround(std::min(elapsed, kMaxAdvanceSeconds) * static_cast<double>(sampleRate_));
+        if (due > played) MixBlocks(due - played, [](const float*, int) {});
+    }
+    const long long missing = static_cast<long long>(targetQueuedFrames) - queued;
     MixBlocks(std::max(missing, 0LL),
               [&out](const float* block, int frames) { out.Queue(block, frames); });
+    queuedAfterPump_ = out.QueuedFrames();
 }
 
 Mixer::Voice* Mixer::Find(VoiceId id) {

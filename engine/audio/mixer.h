@@ -63,7 +63,10 @@ class Mixer {
 
     // The windowed path: mixes enough frames to bring the output's queue up to
     // `targetQueuedFrames` and queues them. The mixer must run at out.SampleRate().
-    void Pump(platform::AudioOutput& out, int targetQueuedFrames);
+    // `elapsed` is the time the frame counted for since the previous Pump (0: not known). When
+    // the device ran dry in that time (a long frame), the voices skip what it could not play,
+    // so sound stays in step with the game clock instead of falling behind it by every stall.
+    void Pump(platform::AudioOutput& out, int targetQueuedFrames, Seconds elapsed = 0);
 
   private:
     struct Voice {
@@ -90,6 +93,7 @@ class Mixer {
     std::vector<Voice> voices_;  // ordered by id, so lookups can bisect
     std::vector<float> scratch_;
     int lastBlockFrames_ = 0;
+    int queuedAfterPump_ = -1;  // the output's queue right after the last Pump; -1 before one
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's clocks. Game time is scaled by the time scale (0 stops it, with every scaled wait
-// and tween); unscaled time always goes on.
+// and tween); unscaled time always goes on. No frame counts for more than kLongestFrameStep on
+// either clock, so a stall (a dragged window, a phone waking the app) does not fast-forward the
+// game, and while the game is held (the app is in the background) its clock does not move.
 
 #include <cstdint>
 
@@ -9,6 +11,8 @@
 namespace engine {
 
 struct Time {
+    static constexpr Seconds kLongestFrameStep = 0.25;
+
     Seconds time = 0;       // game clock
     Seconds deltaTime = 0;  // length of this frame on the game clock
     Seconds unscaledTime = 0;
@@ -16,11 +20,18 @@ struct Time {
     float timeScale = 1;
     std::int64_t frameCount = 0;  // frames begun since start-up
     int targetFrameRate = 60;
+    bool held = false;  // the game clock stands still (the app is in the background)
+
+    // The step this frame counts for: realDelta, but never negative nor above the longest step.
+    static Seconds FrameStep(Seconds realDelta) {
+        return realDelta > 0 ? (realDelta < kLongestFrameStep ? realDelta : kLongestFrameStep) : 0;
+    }
 
     void Advance(Seconds realDelta) {
-        unscaledDeltaTime = realDelta;
-        deltaTime = realDelta * timeScale;
-        unscaledTime += realDelta;
+        const Seconds step = FrameStep(realDelta);
+        unscaledDeltaTime = step;
+        deltaTime = held ? 0 : step * timeScale;
+        unscaledTime += step;
         time += deltaTime;
         ++frameCount;
     }

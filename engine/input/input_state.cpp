@@ -35,6 +35,7 @@ void InputState::BeginFrame(const std::vector<platform::InputEvent>& events,
     activity_ = !events.empty();
     quit_ = false;
     background_ = false;
+    foreground_ = false;
     using T = platform::InputEvent::Type;
     for (const platform::InputEvent& e : events) {
         switch (e.type) {
@@ -68,6 +69,11 @@ void InputState::BeginFrame(const std::vector<platform::InputEvent>& events,
                 break;
             case T::WillEnterBackground:
                 background_ = true;
+                foreground_ = false;
+                break;
+            case T::EnteredForeground:
+                foreground_ = true;
+                background_ = false;
                 break;
             case T::Resized:
                 break;

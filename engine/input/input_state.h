@@ -40,7 +40,9 @@ class InputState {
     bool AnyActivity() const { return activity_; }
 
     bool QuitRequested() const { return quit_; }
+    // The app went to the background, or came back, this frame (the last of the two wins).
     bool BackgroundRequested() const { return background_; }
+    bool ForegroundRequested() const { return foreground_; }
 
   private:
     static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
@@ -61,6 +63,7 @@ class InputState {
     bool activity_ = false;
     bool quit_ = false;
     bool background_ = false;
+    bool foreground_ = false;
 };
 
 }  // namespace engine

@@ -25,7 +25,8 @@ struct InputEvent {
         TouchUp,
         TouchMove,
         Quit,
-        WillEnterBackground,
+        WillEnterBackground,  // the app is about to be hidden: minimised, or switched away
+        EnteredForeground,    // it is shown again
         Resized,
     };
     Type type = Type::PointerMove;

@@ -272,5 +272,28 @@ TEST(AudioMixer, PumpTopsTheQueueUpToTheTarget) {
     EXPECT_DOUBLE_EQ(m.Position(id), 724.0 / kRate);
 }
 
+TEST(AudioMixer, PumpSkipsWhatADeviceThatRanDryCouldNotPlay) {
+    Mixer m(kRate);
+    RecordingOutput out;
+    const VoiceId id = m.Play(ConstantClip(kRate * 4, 0.5f), 1.0f, false);
+    m.Pump(out, 1024, kFrame);
+    ASSERT_DOUBLE_EQ(m.Position(id), 1024.0 / kRate);
+    // A normal frame: the device played 800 frames and still holds some; nothing is skipped.
+    out.queued -= 800;
+    m.Pump(out, 1024, kFrame);
+    EXPECT_DOUBLE_EQ(m.Position(id), 1824.0 / kRate);
+    // A quarter-second stall: the device played its 1024 frames, then waited. The voice skips
+    // the rest of the quarter second, so what plays next is where the game clock is.
+    out.queued = 0;
+    m.Pump(out, 1024, 0.25);
+    const double played = 1824.0 - 1024.0 + 1024.0 + (0.25 * kRate - 1024.0);
+    EXPECT_DOUBLE_EQ(m.Position(id) - 1024.0 / kRate, played / kRate);
+    // Without a known frame length nothing is skipped.
+    out.queued = 0;
+    const double before = m.Position(id);
+    m.Pump(out, 1024);
+    EXPECT_DOUBLE_EQ(m.Position(id), before + 1024.0 / kRate);
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,9 +79,19 @@ void Translate(const SDL_Event& event, SDL_Window* window, std::vector<InputEven
         case SDL_APP_WILLENTERBACKGROUND:
             out.push_back(MakeEvent(InputEvent::Type::WillEnterBackground));
             break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            out.push_back(MakeEvent(InputEvent::Type::EnteredForeground));
+            break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID != SDL_GetWindowID(window)) break;
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit();
+            // A minimised or hidden window is away like a phone app switched away from.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                event.window.event == SDL_WINDOWEVENT_HIDDEN)
+                out.push_back(MakeEvent(InputEvent::Type::WillEnterBackground));
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_SHOWN)
+                out.push_back(MakeEvent(InputEvent::Type::EnteredForeground));
             // SIZE_CHANGED covers user drags, fullscreen toggles and DPI changes alike.
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 out.push_back(MakeEvent(InputEvent::Type::Resized));
