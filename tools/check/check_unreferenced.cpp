@@ -22,6 +22,7 @@ void CheckAll(Content& content) {
     CheckSettings(content);
     CheckScripts(content);
     CheckFillLevels(content);
+    CheckCharts(content);
     CheckMedia(content);
     CheckFont(content);
     CheckUnreferenced(content);
