@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// The two clocks a timed wait or a timestamp can be read on.
+enum class TimeClock : std::uint8_t {
+    Game,  // scaled: stands still while the time scale is 0
+    Real,  // unscaled: always goes on
+};
+
 struct Time {
     static constexpr Seconds kLongestFrameStep = 0.25;
 
@@ -26,6 +32,9 @@ struct Time {
     static Seconds FrameStep(Seconds realDelta) {
         return realDelta > 0 ? (realDelta < kLongestFrameStep ? realDelta : kLongestFrameStep) : 0;
     }
+
+    // The reading of the named clock.
+    Seconds Now(TimeClock clock) const { return clock == TimeClock::Game ? time : unscaledTime; }
 
     void Advance(Seconds realDelta) {
         const Seconds step = FrameStep(realDelta);

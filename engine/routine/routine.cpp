@@ -29,8 +29,8 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
 
 void ConditionAwaiter::await_suspend(Routine::Handle h) noexcept {
     if (RoutineTask* task = h.promise().task)
-        task->scheduler->BeginWait(*task,
-                                   {RoutineWait::Kind::Condition, 0, std::move(keepWaiting)});
+        task->scheduler->BeginWait(
+            *task, {RoutineWait::Kind::Condition, 0, false, std::move(keepWaiting)});
 }
 
 bool RoutineHandle::IsRunning() const {

@@ -10,6 +10,16 @@
 //       co_await NextFrame();
 //       co_await Flash(o);           // runs another routine to its end
 //   }
+//
+// A wait of a length starts counting in the frame the routine resumed in, which is up to a
+// frame after the previous wait was due; a chain of such waits drifts. Where a sequence must
+// keep its rhythm, wait until absolute readings of one clock instead:
+//
+//   Seconds due = GetEngine().GetTime().Now(TimeClock::Game);
+//   for (Seconds beat : beats) {
+//       due += beat;
+//       co_await WaitUntilTime(TimeClock::Game, due);   // no overshoot carried over
+//   }
 
 #include <coroutine>
 #include <cstdint>
@@ -20,6 +30,7 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -30,7 +41,8 @@ struct RoutineTask;
 struct RoutineWait {
     enum class Kind : std::uint8_t { None, NextFrame, GameTime, RealTime, Condition };
     Kind kind = Kind::None;
-    Seconds until = 0;
+    Seconds until = 0;      // GameTime and RealTime: a length from the wait's start, or ...
+    bool absolute = false;  // ... with this, the clock's reading itself
     std::function<bool()> keepWaiting;  // Condition: polled once per frame
 };
 
@@ -102,14 +114,21 @@ struct WaitAwaiter {
 
 // Game seconds, scaled by the time scale. Resumes in the first frame at or after the due time.
 inline WaitAwaiter WaitSeconds(Seconds seconds) {
-    return WaitAwaiter{{RoutineWait::Kind::GameTime, seconds, {}}};
+    return WaitAwaiter{{RoutineWait::Kind::GameTime, seconds, false, {}}};
 }
 // Unscaled seconds: goes on while the game clock is stopped.
 inline WaitAwaiter WaitRealSeconds(Seconds seconds) {
-    return WaitAwaiter{{RoutineWait::Kind::RealTime, seconds, {}}};
+    return WaitAwaiter{{RoutineWait::Kind::RealTime, seconds, false, {}}};
+}
+// Until the named clock reads `time` (an absolute reading, not a length). Like every wait it
+// never resumes in the frame it began, so a time already past resumes in the next frame.
+inline WaitAwaiter WaitUntilTime(TimeClock clock, Seconds time) {
+    const auto kind =
+        clock == TimeClock::Game ? RoutineWait::Kind::GameTime : RoutineWait::Kind::RealTime;
+    return WaitAwaiter{{kind, time, true, {}}};
 }
 inline WaitAwaiter NextFrame() {
-    return WaitAwaiter{{RoutineWait::Kind::NextFrame, 0, {}}};
+    return WaitAwaiter{{RoutineWait::Kind::NextFrame, 0, false, {}}};
 }
 
 // Waits while the condition holds, polling once per frame. A condition that is already false

@@ -53,8 +53,8 @@ void RoutineScheduler::StopAll() {
 }
 
 void RoutineScheduler::BeginWait(RoutineTask& task, RoutineWait wait) {
-    if (wait.kind == RoutineWait::Kind::GameTime) wait.until += clock_.gameTime;
-    if (wait.kind == RoutineWait::Kind::RealTime) wait.until += clock_.realTime;
+    if (!wait.absolute && wait.kind == RoutineWait::Kind::GameTime) wait.until += clock_.gameTime;
+    if (!wait.absolute && wait.kind == RoutineWait::Kind::RealTime) wait.until += clock_.realTime;
     task.wait = std::move(wait);
     task.waitFrame = clock_.frame;
 }

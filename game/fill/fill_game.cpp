@@ -90,15 +90,15 @@ void FillGame::LoadClass(int index) {
     const int dialogueIndex = playable == classIndex ? index : playable;
     classIndex = playable;
 
+    level = fill::StartState(classData, canvasWidth, canvasHeight, loseCount);
     ClearGrid();
     CreateGrid();
     birthRoutine_.Stop();
     birthRoutine_ = StartRoutine(BirthRoutine());
-    remainStep = classData.maxStep + loseCount;
 
     if (FillGameUI* ui = FillGameUI::I()) {
         ui->CreateColorItemFromStage(classData);
-        ui->SetRemainStep(remainStep);
+        ui->SetRemainStep(level.remainStep);
         ui->SetFinalColor(classData.finalColorIndex);
     }
     if (dialogueIndex != prevIndex) {
@@ -131,10 +131,11 @@ void FillGame::CreateGrid() {
                 {-canvasWidth * 0.5f + j + 0.5f, canvasHeight * 0.5f - i - 0.5f, 0});
             cell->SetActive(true);
             FillGameGrid* grid = cell->GetComponent<FillGameGrid>();
-            if (grid) grid->Init(index, classData.gridData[static_cast<std::size_t>(index)]);
+            if (grid) grid->Init(index, level.board[static_cast<std::size_t>(index)]);
             gridList.emplace_back(grid);
         }
     }
+    shownBoard_ = level.board;
 }
 
 void FillGame::ClearGrid() {
@@ -142,6 +143,7 @@ void FillGame::ClearGrid() {
     for (auto& grid : gridList)
         if (grid) scene.Destroy(&grid->GetObject());
     gridList.clear();
+    shownBoard_.clear();
 }
 
 void FillGame::DoGridBirthTween() {
@@ -183,13 +185,6 @@ engine::Color FillGame::GetColor(int index) const {
     return fill::PaletteColor(colors, index);
 }
 
-std::vector<int> FillGame::BoardColors() const {
-    std::vector<int> board;
-    board.reserve(gridList.size());
-    for (auto& grid : gridList) board.push_back(grid ? grid->typeIndex : fill::kHole);
-    return board;
-}
-
 std::vector<FillGameGrid*> FillGame::GetNeiborGrid(const FillGameGrid& grid) const {
     std::vector<FillGameGrid*> out;
     for (int n : fill::NeighbourCells(grid.index, canvasWidth, canvasHeight))
@@ -200,29 +195,32 @@ std::vector<FillGameGrid*> FillGame::GetNeiborGrid(const FillGameGrid& grid) con
 
 void FillGame::OnClickGrid(FillGameGrid& grid) {
     PlaySfx(FillGameConfig::click_board_sfx_name);
-    if (!fill::ClickStartsFill(grid.typeIndex, selectedColorIndex)) return;
-    spreadRoutine_ = StartRoutine(SpreadColorRoutine(&grid));
-    --remainStep;
-    if (FillGameUI* ui = FillGameUI::I()) ui->SetRemainStep(remainStep);
+    fill::MoveResult move =
+        fill::ApplyMove(level, {grid.index, selectedColorIndex}, spreadScratch_);
+    if (!move.spent) return;
+    level = std::move(move.after);
+    spreadRoutine_ = StartRoutine(SpreadColorRoutine(std::move(move.waves), selectedColorIndex));
+    if (FillGameUI* ui = FillGameUI::I()) ui->SetRemainStep(level.remainStep);
 }
 
-engine::Routine FillGame::SpreadColorRoutine(engine::Ref<FillGameGrid> startGrid) {
+engine::Routine FillGame::SpreadColorRoutine(std::vector<std::vector<int>> waves, int color) {
     freezeInput = true;
-    const int currentColorIndex = selectedColorIndex;  // a later pick does not change this fill
-    std::vector<std::vector<int>> waves;
-    if (startGrid)
-        fill::SpreadWaves(BoardColors(), canvasWidth, canvasHeight, startGrid->index, waves,
-                          spreadScratch_);
     double currentDuration = fill::kFirstWaveSeconds;
+    // Each wave is due when the one before has had its full time on the game clock, so the
+    // spread keeps its pace instead of losing up to a frame at every wave.
+    engine::Seconds due = GetEngine().GetTime().Now(engine::TimeClock::Game);
     for (const std::vector<int>& wave : waves) {
         for (int index : wave) {
-            FillGameGrid* grid = gridList[static_cast<std::size_t>(index)].Get();
+            const auto at = static_cast<std::size_t>(index);
+            if (at < shownBoard_.size()) shownBoard_[at] = color;
+            FillGameGrid* grid = at < gridList.size() ? gridList[at].Get() : nullptr;
             if (!grid) continue;
-            grid->typeIndex = currentColorIndex;
-            DoGridColorTween(*grid, currentColorIndex, static_cast<float>(currentDuration));
+            grid->typeIndex = color;
+            DoGridColorTween(*grid, color, static_cast<float>(currentDuration));
         }
         PlaySfx(FillGameConfig::spread_sfx_name);
-        co_await engine::WaitSeconds(currentDuration);
+        due += currentDuration;
+        co_await engine::WaitUntilTime(engine::TimeClock::Game, due);
         currentDuration = fill::NextWaveSeconds(currentDuration);
     }
     freezeInput = false;
@@ -230,7 +228,7 @@ engine::Routine FillGame::SpreadColorRoutine(engine::Ref<FillGameGrid> startGrid
 }
 
 void FillGame::OnFillEnd() {
-    switch (fill::JudgeBoard(BoardColors(), classData.finalColorIndex, remainStep)) {
+    switch (fill::Judge(level)) {
         case fill::FillOutcome::Win:
             DoWin();
             break;
@@ -363,7 +361,7 @@ void FillGame::RemapRefs(const engine::RefRemap& remap) {
 
 void FillGame::Dump(nlohmann::json& entry) const {
     entry["state"] = {{"classIndex", classIndex},
-                      {"remainStep", remainStep},
+                      {"remainStep", level.remainStep},
                       {"selectedColorIndex", selectedColorIndex},
                       {"loseCount", loseCount},
                       {"freezeInput", freezeInput},

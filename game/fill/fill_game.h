@@ -1,8 +1,9 @@
 #pragma once
-// The colour-fill puzzle: loads a level onto a board of cells, lets the player flood a region
-// with the picked colour, step by step, and plays the level's dialogues for a win or a loss.
-// The director starts it and hears back after the last level. The rules themselves live in
-// fill_rules.h; this component animates them and talks to the windows and the director.
+// The colour-fill puzzle: loads a level, lets the player flood a region with the picked colour,
+// step by step, and plays the level's dialogues for a win or a loss. The director starts it and
+// hears back after the last level. The level in play is a value (fill::LevelState) that moves
+// change through a pure function (fill_level_state.h); this component shows that value on a
+// board of cells, animates each move's spread and talks to the windows and the director.
 
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/scene/ref.h"
 #include "game/basic/scene_singleton.h"
 #include "game/fill/fill_game_class_data.h"
+#include "game/fill/fill_level_state.h"
 #include "game/fill/fill_rules.h"
 
 namespace engine {
@@ -23,9 +25,6 @@ class Object;
 namespace lumo {
 
 class FillGameGrid;
-
-// The director's stand-in for this class shares its name until the scene is switched over to
-// this one; the inline namespace keeps the two apart for the linker meanwhile.
 
 class FillGame : public SceneSingleton<FillGame> {
   public:
@@ -44,9 +43,9 @@ class FillGame : public SceneSingleton<FillGame> {
     int selectedColorIndex = 1;
     int classIndex = 0;
     bool freezeInput = false;  // cells appearing or a fill spreading: no board clicks, no retry
-    int remainStep = 0;
-    bool gamePause = false;  // a win or loss is being handled: the per-frame step waits
-    int loseCount = 0;       // extra steps from accepted retries, added at every level load
+    fill::LevelState level;    // the level in play: board, colour to reach, steps left
+    bool gamePause = false;    // a win or loss is being handled: the per-frame step waits
+    int loseCount = 0;         // extra steps from accepted retries, added at every level load
     float bubbleDelay = 10;
     float bubbleInterval = 10;
     int bubbleIndex = 0;
@@ -74,11 +73,13 @@ class FillGame : public SceneSingleton<FillGame> {
     void DoLose();
     void TryNextLevel();
     void Retry();
-    engine::Routine SpreadColorRoutine(engine::Ref<FillGameGrid> startGrid);
+    // Shows a move's spread wave by wave; the level already holds its result.
+    engine::Routine SpreadColorRoutine(std::vector<std::vector<int>> waves, int color);
     std::vector<FillGameGrid*> GetNeiborGrid(const FillGameGrid& grid) const;
 
-    // The board's colour indices in reading order (holes are 0).
-    std::vector<int> BoardColors() const;
+    // The colour indices the cells show, in reading order (holes are 0): the level's board,
+    // except while a spread is still reaching its cells. Empty when no board is up.
+    const std::vector<int>& BoardColors() const { return shownBoard_; }
 
     void OnUpdate() override;
     void RemapRefs(const engine::RefRemap& remap) override;
@@ -102,6 +103,7 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::RoutineHandle birthRoutine_;
     engine::RoutineHandle spreadRoutine_;
     fill::SpreadScratch spreadScratch_;
+    std::vector<int> shownBoard_;
 };
 
 }  // namespace lumo

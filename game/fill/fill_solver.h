@@ -13,13 +13,9 @@
 #include <optional>
 #include <vector>
 
-namespace lumo::fill {
+#include "game/fill/fill_level_state.h"
 
-struct FillMove {
-    int cell = 0;   // any cell of the region that is filled
-    int color = 0;  // the colour it takes
-    bool operator==(const FillMove&) const = default;
-};
+namespace lumo::fill {
 
 enum class FillSolveStatus {
     Solved,      // `moves` is a shortest winning sequence

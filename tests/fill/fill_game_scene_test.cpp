@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/tween/component_tweens.h"
 #include "game/dialogue/bubble_ui.h"
 #include "game/fill/fill_game_kavo.h"
@@ -83,6 +88,35 @@ TEST_F(FillGameSceneTest, SpreadRecoloursWaveByWaveAndWinsWithTheLastStep) {
     EXPECT_TRUE(Game().gamePause);
 }
 
+TEST_F(FillGameSceneTest, SpreadKeepsItsPaceAlongARowWithoutLosingAFramePerWave) {
+    // A row of eight 1s, and a 2 below its first cell for the palette.
+    StartFill({FillLevel(2, 3, "111111112")});
+    run.FinishDialogue();
+    ASSERT_TRUE(WaitForBoard());
+    ASSERT_TRUE(Pick(1));
+    ASSERT_TRUE(ClickCell(0));  // the spread starts in the frame of the press
+    const std::int64_t pressFrame = run.E().GetTime().frameCount - 1;
+    ASSERT_EQ(FillState()["board"][0], 2) << "the first wave is the pressed cell, at once";
+    std::vector<std::int64_t> reached(8, -1);
+    reached[0] = pressFrame;
+    for (int frame = 0; frame < 120; ++frame) {
+        const std::vector<int> board = FillState()["board"].get<std::vector<int>>();
+        for (std::size_t k = 0; k < reached.size(); ++k)
+            if (reached[k] < 0 && board[k] == 2) reached[k] = run.E().GetTime().frameCount;
+        run.Step();
+    }
+    // Wave k starts in the first frame at or after the sum of the k waves before it.
+    double due = 0;
+    double length = fill::kFirstWaveSeconds;
+    for (std::size_t k = 0; k < reached.size(); ++k) {
+        SCOPED_TRACE("cell " + std::to_string(k));
+        const auto frames = static_cast<std::int64_t>(std::ceil(due * 60 - 1e-6));
+        EXPECT_EQ(reached[k] - pressFrame, frames);
+        due += length;
+        length = fill::NextWaveSeconds(length);
+    }
+}
+
 TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) {
     StartFill({FillLevel(3, 1, "123")});
     run.FinishDialogue();
@@ -101,7 +135,7 @@ TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) 
     ASSERT_TRUE(ClickCell(0));
     loseAndAnswer(true);
     EXPECT_EQ(Game().loseCount, 1);
-    EXPECT_EQ(Game().remainStep, 2);
+    EXPECT_EQ(Game().level.remainStep, 2);
     EXPECT_FALSE(run.DialogueShown());  // a retry plays no start dialogue
     // Two steps spent without finishing: lost again; the next attempt has one more still.
     ASSERT_TRUE(WaitForBoard());
@@ -112,13 +146,13 @@ TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) 
     ASSERT_TRUE(ClickCell(1));
     loseAndAnswer(true);
     EXPECT_EQ(Game().loseCount, 2);
-    EXPECT_EQ(Game().remainStep, 3);
+    EXPECT_EQ(Game().level.remainStep, 3);
     // Declining returns to the level's own budget.
     ASSERT_TRUE(WaitForBoard());
     Game().DoLose();
     loseAndAnswer(false);
     EXPECT_EQ(Game().loseCount, 0);
-    EXPECT_EQ(Game().remainStep, 1);
+    EXPECT_EQ(Game().level.remainStep, 1);
 }
 
 TEST_F(FillGameSceneTest, RetryDoesNotReplayTheStartDialogueButAWrappedIndexDoes) {
