@@ -87,12 +87,12 @@ void BuildCamera(engine::Scene& scene) {
 ModeRoots BuildModeRoots(engine::Scene& scene) {
     ModeRoots roots;
     roots.menu = MakeModeRoot(scene, "MenuRoot");
-    MakeBackdrop(scene, roots.menu, "external/images/bg/room", {0.62f, 0.6f, 0.72f, 1});
+    MakeBackdrop(scene, roots.menu, "external/images/bg/pier", {0.62f, 0.6f, 0.72f, 1});
     roots.fillGame = MakeModeRoot(scene, "FillGameRoot");
     roots.boxPuzGame = MakeModeRoot(scene, "BoxPuzGameRoot");
     roots.musicGame = MakeModeRoot(scene, "MusicGameRoot");
     roots.gameFinish = MakeModeRoot(scene, "GameFinishRoot");
-    MakeBackdrop(scene, roots.gameFinish, "external/images/bg/night", {0.55f, 0.55f, 0.7f, 1});
+    MakeBackdrop(scene, roots.gameFinish, "external/images/bg/lighthouse", {0.55f, 0.55f, 0.7f, 1});
     return roots;
 }
 

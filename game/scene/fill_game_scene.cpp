@@ -130,9 +130,9 @@ engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
 
 void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
     engine::Object* backdrop = scene.CreateObject("backdrop", root);
-    // The 128 x 72 room picture stretched over the camera's 17.8 x 10 units.
-    AddSprite(*backdrop, textures.Load("external/images/bg/room"), kBackdropTint, kBackdropOrder,
-              7.2f);
+    // The workshop picture stretched over the camera's 17.8 x 10 units.
+    AddSprite(*backdrop, textures.Load("external/images/bg/workshop"), kBackdropTint,
+              kBackdropOrder, 7.2f);
     engine::Object* frame = scene.CreateObject("boardFrame", root);
     frame->SetLocalPosition(kBoardCentre);
     // Drawn at the size it is shown (square boards), so its corners keep their radius.

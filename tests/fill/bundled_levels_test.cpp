@@ -1,5 +1,6 @@
 // The fill levels shipped with the game: each fills the whole board of the build, uses only
-// palette colours, and is won within its step budget by a known sequence of fills.
+// palette colours, and its step budget is the proven fewest fills plus the slack the level
+// means to give (the first level forgives one wasted fill; the others give none).
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,16 @@
 #include "game/fill/fill_game_class_data.h"
 #include "game/fill/fill_palette.h"
 #include "game/fill/fill_rules.h"
+#include "game/fill/fill_solver.h"
 #include "game/scene/fill_game_scene.h"
 
 namespace lumo {
 namespace {
 
-struct Move {
-    int cell;
-    int color;
-};
-
 struct BundledLevel {
     const char* file;
-    std::vector<Move> solution;  // found by an exhaustive search when the level was made
+    int fewestFills;  // proven by the solver; the test proves it again
+    int slack;        // budget minus the fewest fills
 };
 
 std::string ReadLevel(const char* file) {
@@ -38,7 +36,7 @@ std::string ReadLevel(const char* file) {
 }
 
 // Plays one fill on a board the way the game does: the clicked cell's region takes the colour.
-int Apply(std::vector<int>& board, Move move) {
+int Apply(std::vector<int>& board, fill::FillMove move) {
     int changed = 0;
     for (const auto& wave : fill::SpreadWaves(board, kFillBoardWidth, kFillBoardHeight, move.cell))
         for (int cell : wave) {
@@ -50,7 +48,7 @@ int Apply(std::vector<int>& board, Move move) {
 
 class BundledLevelTest : public testing::TestWithParam<BundledLevel> {};
 
-TEST_P(BundledLevelTest, FillsTheBoardAndIsWonWithinItsBudget) {
+TEST_P(BundledLevelTest, FillsTheBoardAndItsBudgetIsTheFewestFillsPlusItsSlack) {
     const std::string text = ReadLevel(GetParam().file);
     ASSERT_FALSE(text.empty()) << GetParam().file;
     FillGameClassData level;
@@ -74,12 +72,18 @@ TEST_P(BundledLevelTest, FillsTheBoardAndIsWonWithinItsBudget) {
     ASSERT_NE(std::find(palette.begin(), palette.end(), level.finalColorIndex), palette.end())
         << "the final colour must be on the board, or the palette cannot offer it";
 
+    const fill::FillSolveResult best = fill::SolveFillBoard(
+        level.gridData, kFillBoardWidth, kFillBoardHeight, level.finalColorIndex, palette);
+    ASSERT_EQ(best.status, fill::FillSolveStatus::Solved);
+    EXPECT_EQ(static_cast<int>(best.moves.size()), GetParam().fewestFills);
+    EXPECT_EQ(level.maxStep, GetParam().fewestFills + GetParam().slack);
+
+    // The shortest sequence wins under the game's own rules, and only at its last fill.
     std::vector<int> board = level.gridData;
     int remain = level.maxStep;
-    const auto& solution = GetParam().solution;
-    ASSERT_LE(static_cast<int>(solution.size()), level.maxStep);
+    const auto& solution = best.moves;
     for (std::size_t i = 0; i < solution.size(); ++i) {
-        const Move move = solution[i];
+        const fill::FillMove move = solution[i];
         ASSERT_NE(std::find(palette.begin(), palette.end(), move.color), palette.end());
         ASSERT_TRUE(fill::ClickStartsFill(board[static_cast<std::size_t>(move.cell)], move.color));
         EXPECT_GT(Apply(board, move), 0);
@@ -91,10 +95,27 @@ TEST_P(BundledLevelTest, FillsTheBoardAndIsWonWithinItsBudget) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FillLevels, BundledLevelTest,
-                         testing::Values(BundledLevel{"fill_1.txt", {{0, 3}, {0, 8}, {0, 7}}},
-                                         BundledLevel{"fill_2.txt",
-                                                      {{13, 8}, {28, 8}, {2, 5}, {2, 3}}}),
+const std::vector<BundledLevel> kBundledLevels = {
+    {"fill_1.txt", 2, 1}, {"fill_2.txt", 2, 0}, {"fill_3.txt", 3, 0}, {"fill_4.txt", 6, 0}};
+
+// A level added to the game without a row above would go unproven.
+TEST(BundledLevels, EveryLevelTheGamePlaysIsProvenHere) {
+    std::ifstream in(std::filesystem::path(LUMO_SOURCE_DIR) /
+                     "assets/external/configs/game_setting.txt");
+    std::vector<std::string> played;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.starts_with("fill_game.classes")) continue;
+        played.push_back(
+            std::filesystem::path(line.substr(line.find('=') + 1)).filename().string());
+        std::erase(played.back(), ' ');
+        std::erase(played.back(), '\r');
+    }
+    std::vector<std::string> proven;
+    for (const BundledLevel& level : kBundledLevels) proven.push_back(level.file);
+    EXPECT_EQ(played, proven);
+}
+
+INSTANTIATE_TEST_SUITE_P(FillLevels, BundledLevelTest, testing::ValuesIn(kBundledLevels),
                          [](const testing::TestParamInfo<BundledLevel>& info) {
                              std::string name = info.param.file;
                              return name.substr(0, name.find('.'));

@@ -63,17 +63,17 @@ TEST_F(FillScreenTest, BundledLevelAppearsSpreadsAndAsksToRetry) {
     ASSERT_TRUE(Shoot("fill_appearing").has_value());
     ASSERT_TRUE(WaitForBoard());
 
-    // The first level: cell 0 (sky) is filled with blue; shoot after the second wave.
-    ASSERT_TRUE(Pick(2));  // the palette is 7, 8, 3 (first appearance): the third is blue
-    ASSERT_EQ(Game().selectedColorIndex, 3);
+    // The first level: cell 0 (the water) is filled with vermilion; shoot after the second wave.
+    ASSERT_TRUE(Pick(1));  // the palette is 7, 4, 9 (first appearance): the second is vermilion
+    ASSERT_EQ(Game().selectedColorIndex, 4);
     ASSERT_TRUE(ClickCell(0));
     run.Seconds(0.5);
     std::optional<engine::Image> mid = Shoot("fill_mid_spread");
     ASSERT_TRUE(mid.has_value());
     const auto colors = FillGamePalette();
-    ExpectNear(CellPixel(*mid, 0), colors[3]);   // reached: blue
-    ExpectNear(CellPixel(*mid, 7), colors[8]);   // another region: yellow, untouched
-    ExpectNear(CellPixel(*mid, 63), colors[3]);  // the blue block at the bottom right
+    ExpectNear(CellPixel(*mid, 0), colors[4]);   // reached: vermilion
+    ExpectNear(CellPixel(*mid, 26), colors[9]);  // the fish's eye, another region: cream, untouched
+    ExpectNear(CellPixel(*mid, 12), colors[4]);  // the fish itself was vermilion already
 
     // Force the loss and answer nothing yet: the question over the board.
     ASSERT_TRUE(WaitForBoard());
