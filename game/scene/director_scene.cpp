@@ -87,7 +87,7 @@ void BuildCamera(engine::Scene& scene) {
 ModeRoots BuildModeRoots(engine::Scene& scene) {
     ModeRoots roots;
     roots.menu = MakeModeRoot(scene, "MenuRoot");
-    MakeBackdrop(scene, roots.menu, "external/images/bg/pier", {0.62f, 0.6f, 0.72f, 1});
+    MakeBackdrop(scene, roots.menu, "external/images/menu/title", {0.9f, 0.88f, 0.92f, 1});
     roots.fillGame = MakeModeRoot(scene, "FillGameRoot");
     roots.boxPuzGame = MakeModeRoot(scene, "BoxPuzGameRoot");
     roots.musicGame = MakeModeRoot(scene, "MusicGameRoot");

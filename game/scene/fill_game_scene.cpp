@@ -33,7 +33,8 @@ constexpr engine::Vec3 kBoardCentre{0.2f, -0.25f, 0};
 constexpr float kBoardFrameMargin = 0.3f;
 constexpr float kFramePixelsPerUnit = 72;  // the camera's layout units per world unit
 constexpr engine::Vec3 kKavoPosition{6.4f, -2.4f, 0};
-constexpr float kKavoPixelsPerUnit = 32;  // the 48 x 96 figure stands 3 cells tall
+constexpr float kKavoHeight = 3;       // the standing figure is three cells tall
+constexpr float kBackdropHeight = 10;  // the camera's whole visible height
 
 // Sorting orders of the mode's sprites.
 constexpr int kBackdropOrder = -20;
@@ -97,6 +98,15 @@ engine::SpriteRenderer* AddSprite(engine::Object& object, engine::TexturePtr pic
     return sprite;
 }
 
+// A shipped picture shown at a given height in world units, whatever its resolution.
+engine::SpriteRenderer* AddSpriteOfHeight(engine::Object& object, engine::TexturePtr picture,
+                                          engine::Color color, int order, float height) {
+    engine::SpriteRenderer* sprite = AddSprite(object, std::move(picture), color, order, 1);
+    const float pixels = sprite->LocalSize().y;
+    if (pixels > 0) sprite->SetPixelsPerUnit(pixels / height);
+    return sprite;
+}
+
 engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
                                   engine::TextureCache& textures) {
     engine::Object* cell = scene.CreateObject("cellTemplate", parent);
@@ -118,8 +128,8 @@ engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
     engine::Object* kavo = scene.CreateObject("kavo", parent);
     kavo->SetLocalPosition(kKavoPosition);
     engine::SpriteRenderer* figure =
-        AddSprite(*kavo, textures.Load("external/images/figure/kavo_normal"),
-                  engine::Color::White(), kKavoOrder, kKavoPixelsPerUnit);
+        AddSpriteOfHeight(*kavo, textures.Load("external/images/figure/kavo_normal"),
+                          engine::Color::White(), kKavoOrder, kKavoHeight);
     auto* collider = kavo->AddComponent<engine::BoxCollider2D>();
     engine::Vec2 size = figure->LocalSize();
     collider->size = size.x > 0 ? size : engine::Vec2{1.5f, 3};
@@ -130,9 +140,9 @@ engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
 
 void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
     engine::Object* backdrop = scene.CreateObject("backdrop", root);
-    // The workshop picture stretched over the camera's 17.8 x 10 units.
-    AddSprite(*backdrop, textures.Load("external/images/bg/workshop"), kBackdropTint,
-              kBackdropOrder, 7.2f);
+    // The workshop picture over the camera's 17.8 x 10 units.
+    AddSpriteOfHeight(*backdrop, textures.Load("external/images/bg/workshop"), kBackdropTint,
+                      kBackdropOrder, kBackdropHeight);
     engine::Object* frame = scene.CreateObject("boardFrame", root);
     frame->SetLocalPosition(kBoardCentre);
     // Drawn at the size it is shown (square boards), so its corners keep their radius.
