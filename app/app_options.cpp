@@ -12,7 +12,9 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
     cli.add_flag(
         "--headless", o.headless,
         "Run without a window: fixed 1/60 s frames of simulated time, as fast as possible");
-    cli.add_option("--assets", o.assets, "Assets folder (default: the bundled assets)");
+    // A mistyped folder would otherwise start an empty game and look like success.
+    cli.add_option("--assets", o.assets, "Assets folder (default: the bundled assets)")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--data", o.dataFolder,
                    "Read-only data folder of loose content files (default: the assets folder)");
     cli.add_option("--prefs", o.preferences,

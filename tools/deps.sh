@@ -1,7 +1,7 @@
 # Shared by ./play and ./test: the Debian packages the build needs, installed when missing.
 # Sourced, not run.
 
-LUMO_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libstb-dev libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk"
+LUMO_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libstb-dev libvorbis-dev libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk"
 
 # $1: the package list (default: the list above).
 lumo_missing_packages() {

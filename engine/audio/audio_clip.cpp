@@ -20,17 +20,23 @@ Seconds AudioClip::Length() const {
 }
 
 std::shared_ptr<const AudioClip> DecodeClip(std::string name, std::span<const std::uint8_t> bytes,
-                                            int outputRate) {
-    if (outputRate <= 0) return nullptr;
+                                            int outputRate, std::string* reason) {
+    const auto fail = [&](std::string why) -> std::shared_ptr<const AudioClip> {
+        if (reason) *reason = std::move(why);
+        return nullptr;
+    };
+    if (outputRate <= 0) return fail("no output rate");
     std::optional<PcmAudio> pcm;
     if (LooksLikeWav(bytes)) {
-        pcm = ReadWav(bytes);
+        pcm = ReadWav(bytes, reason);
     } else if (LooksLikeOgg(bytes)) {
-        pcm = DecodeOgg(bytes);
+        pcm = DecodeOgg(bytes, reason);
+    } else {
+        return fail("neither WAVE nor Ogg");
     }
     if (!pcm) return nullptr;
     if (ResampledFrames(pcm->Frames(), pcm->sampleRate, outputRate) > kMaxPcmFrames) {
-        return nullptr;
+        return fail("longer than three hours");
     }
     auto samples = ResampleStereo(pcm->stereo, pcm->sampleRate, outputRate);
     return std::make_shared<const AudioClip>(std::move(name), outputRate, std::move(samples));

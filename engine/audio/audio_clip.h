@@ -30,8 +30,9 @@ class AudioClip {
 };
 
 // Decodes a WAV or Ogg Vorbis file (told apart by its first bytes, not its name) and converts it
-// to `outputRate`. Returns nullptr when the bytes are neither or cannot be decoded.
+// to `outputRate`. Returns nullptr when the bytes are neither or cannot be decoded, with the
+// reason in `reason` when given.
 std::shared_ptr<const AudioClip> DecodeClip(std::string name, std::span<const std::uint8_t> bytes,
-                                            int outputRate);
+                                            int outputRate, std::string* reason = nullptr);
 
 }  // namespace engine

@@ -12,8 +12,11 @@ std::shared_ptr<const AudioClip> ClipCache::Get(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
     std::shared_ptr<const AudioClip> clip;
     if (auto bytes = resources_.LoadBytes(name, ResourceKind::Audio)) {
-        clip = DecodeClip(std::string(name), *bytes, sampleRate_);
-        if (!clip) log_.Write("audio clip not decodable: " + std::string(name));
+        std::string reason;
+        clip = DecodeClip(std::string(name), *bytes, sampleRate_, &reason);
+        if (!clip) log_.Write("audio unreadable: " + std::string(name) + " (" + reason + ")");
+    } else {
+        log_.Write("audio missing: " + std::string(name));
     }
     clips_.emplace(std::string(name), clip);
     return clip;

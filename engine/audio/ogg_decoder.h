@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "engine/audio/pcm_audio.h"
 
@@ -12,9 +13,10 @@ namespace engine {
 // True when the bytes start with an Ogg page ("OggS"); says nothing about the rest.
 bool LooksLikeOgg(std::span<const std::uint8_t> bytes);
 
-// Decodes a whole Ogg Vorbis stream, mono or stereo. Input that is not Vorbis, has no audio, or
-// has more than two channels gives nullopt. Of a stream cut short, the decoder recovers what it
-// can, which may be much less than what precedes the cut, or nothing (nullopt).
-std::optional<PcmAudio> DecodeOgg(std::span<const std::uint8_t> bytes);
+// Decodes a whole Ogg Vorbis stream, mono or stereo, after its pages passed CheckOggVorbis.
+// Input that fails the check, is not Vorbis or has no audio gives nullopt, with the reason in
+// `reason` when given. Of a stream cut short, only its whole pages are decoded.
+std::optional<PcmAudio> DecodeOgg(std::span<const std::uint8_t> bytes,
+                                  std::string* reason = nullptr);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/audio/wav_reader.h"
 
+#include "engine/audio/ogg_container.h"
+
 #include <cstddef>
 #include <cstring>
 #include <utility>
@@ -12,8 +14,6 @@ namespace {
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-// Beyond any real recording; a larger value means the header is garbage.
-constexpr std::uint32_t kMaxSampleRate = 768000;
 
 std::uint16_t ReadU16(const std::uint8_t* p) {
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
@@ -36,8 +36,12 @@ struct Format {
     int bitsPerSample = 0;
 };
 
-std::optional<Format> ParseFormat(std::span<const std::uint8_t> body) {
-    if (body.size() < 16) return std::nullopt;
+std::optional<Format> ParseFormat(std::span<const std::uint8_t> body, std::string& reason) {
+    const auto fail = [&](std::string why) {
+        reason = std::move(why);
+        return std::nullopt;
+    };
+    if (body.size() < 16) return fail("format chunk too short");
     Format f;
     f.encoding = ReadU16(&body[0]);
     f.channels = ReadU16(&body[2]);
@@ -47,18 +51,27 @@ std::optional<Format> ParseFormat(std::span<const std::uint8_t> body) {
     if (f.encoding == kFormatExtensible) {
         // cbSize(2) validBits(2) channelMask(4), then a GUID whose first two bytes are the
         // plain format code.
-        if (body.size() < 40) return std::nullopt;
+        if (body.size() < 40) return fail("format chunk too short");
         f.encoding = ReadU16(&body[24]);
     }
-    if (f.encoding != kFormatPcm && f.encoding != kFormatFloat) return std::nullopt;
-    if (f.channels < 1 || f.channels > 2) return std::nullopt;
-    if (f.sampleRate == 0 || f.sampleRate > kMaxSampleRate) return std::nullopt;
+    if (f.encoding != kFormatPcm && f.encoding != kFormatFloat) {
+        return fail("encoding " + std::to_string(f.encoding) + " is not PCM");
+    }
+    if (f.channels < 1 || f.channels > 2) {
+        return fail(std::to_string(f.channels) + " channels (only mono and stereo play)");
+    }
+    // Checked before anything is decoded: a 1 Hz rate would make the resampler blow one
+    // kilobyte up into hundreds of megabytes.
+    if (f.sampleRate < static_cast<std::uint32_t>(kMinSoundRate) ||
+        f.sampleRate > static_cast<std::uint32_t>(kMaxSoundRate)) {
+        return fail("sample rate " + std::to_string(f.sampleRate) + " Hz outside 8000-192000");
+    }
     const bool knownBits = f.encoding == kFormatFloat
                                ? f.bitsPerSample == 32
                                : (f.bitsPerSample == 8 || f.bitsPerSample == 16 ||
                                   f.bitsPerSample == 24 || f.bitsPerSample == 32);
-    if (!knownBits) return std::nullopt;
-    if (f.blockAlign != f.channels * f.bitsPerSample / 8) return std::nullopt;
+    if (!knownBits) return fail(std::to_string(f.bitsPerSample) + "-bit samples");
+    if (f.blockAlign != f.channels * f.bitsPerSample / 8) return fail("inconsistent block size");
     return f;
 }
 
@@ -88,12 +101,29 @@ float DecodeSample(const std::uint8_t* p, const Format& f) {
 
 }  // namespace
 
+namespace {
+std::optional<PcmAudio> ReadWavOrSayWhy(std::span<const std::uint8_t> bytes, std::string& reason);
+}  // namespace
+
 bool LooksLikeWav(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 12 && HasId(&bytes[0], "RIFF") && HasId(&bytes[8], "WAVE");
 }
 
-std::optional<PcmAudio> ReadWav(std::span<const std::uint8_t> bytes) {
-    if (!LooksLikeWav(bytes)) return std::nullopt;
+std::optional<PcmAudio> ReadWav(std::span<const std::uint8_t> bytes, std::string* reason) {
+    std::string why;
+    auto pcm = ReadWavOrSayWhy(bytes, why);
+    if (!pcm && reason) *reason = why;
+    return pcm;
+}
+
+namespace {
+
+std::optional<PcmAudio> ReadWavOrSayWhy(std::span<const std::uint8_t> bytes, std::string& reason) {
+    const auto fail = [&](std::string why) {
+        reason = std::move(why);
+        return std::nullopt;
+    };
+    if (!LooksLikeWav(bytes)) return fail("not a WAVE file");
     // The RIFF size may only shrink what we look at; writers that stream often leave it wrong
     // in the other direction.
     std::size_t end = bytes.size();
@@ -108,32 +138,35 @@ std::optional<PcmAudio> ReadWav(std::span<const std::uint8_t> bytes) {
         const std::uint8_t* header = &bytes[pos];
         const std::size_t size = ReadU32(header + 4);
         const std::size_t bodyStart = pos + 8;
-        if (size > end - bodyStart) return std::nullopt;  // chunk runs past the file: truncated
+        if (size > end - bodyStart) return fail("cut short");  // chunk runs past the file
         const auto body = bytes.subspan(bodyStart, size);
         if (HasId(header, "fmt ")) {
-            if (format) return std::nullopt;
-            format = ParseFormat(body);
+            if (format) return fail("two format chunks");
+            format = ParseFormat(body, reason);
             if (!format) return std::nullopt;
         } else if (HasId(header, "data")) {
-            if (haveData) return std::nullopt;
+            if (haveData) return fail("two data chunks");
             data = body;
             haveData = true;
         }
         // Chunks are padded to an even length; a missing final pad byte is harmless.
         pos = bodyStart + size + (size & 1);
     }
-    if (!format || !haveData) return std::nullopt;
+    if (!format) return fail("no format chunk");
+    if (!haveData) return fail("no data chunk");
 
     const std::size_t frames = data.size() / static_cast<std::size_t>(format->blockAlign);
-    if (frames > static_cast<std::size_t>(kMaxPcmFrames)) return std::nullopt;
+    if (frames > static_cast<std::size_t>(kMaxPcmFrames)) return fail("longer than three hours");
     const int bytesPerSample = format->bitsPerSample / 8;
     std::vector<float> interleaved(frames * static_cast<std::size_t>(format->channels));
     for (std::size_t i = 0; i < interleaved.size(); ++i) {
         interleaved[i] = DecodeSample(&data[i * bytesPerSample], *format);
     }
     auto stereo = ToStereo(interleaved, format->channels);
-    if (!stereo) return std::nullopt;
+    if (!stereo) return fail("unsupported channel layout");
     return PcmAudio{static_cast<int>(format->sampleRate), std::move(*stereo)};
 }
+
+}  // namespace
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/driver/input_script.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <string_view>
 
@@ -22,11 +23,28 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// A script runs a simulated day at most: longer waits, frame counts and wheel turns are typing
+// mistakes, and a number that does not even fit (1e300, 3000000000 frames, inf, nan) would
+// otherwise turn into a run that never ends or silently does nothing.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+constexpr double kMaxFrames = kMaxWaitSeconds * 60;
+constexpr double kMaxWheelSteps = 1000;
+constexpr double kMaxCoordinate = 100000;
+
 std::optional<double> Number(const std::string& s) {
     double v = 0;
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc{} || ptr != s.data() + s.size()) return std::nullopt;
+    if (ec != std::errc{} || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
     return v;
+}
+
+// Why `n` does not fit the command, or nothing when it does.
+std::optional<std::string> OutOfRange(const std::string& verb, double n) {
+    if (verb == "wait" && (n < 0 || n > kMaxWaitSeconds)) return "wait takes 0 to 86400 seconds";
+    if (verb == "frames" && (n < 0 || n > kMaxFrames || n != std::floor(n)))
+        return "frames takes a whole number from 0 to 5184000";
+    if (verb == "wheel" && std::fabs(n) > kMaxWheelSteps) return "wheel takes -1000 to 1000";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -56,7 +74,8 @@ ScriptParseResult ParseInputScript(const std::string& text) {
         if (verb == "wait" || verb == "frames" || verb == "wheel") {
             if (args != 1) return fail(verb + " takes one number");
             auto n = Number(w[1]);
-            if (!n || (verb != "wheel" && *n < 0)) return fail("bad number '" + w[1] + "'");
+            if (!n) return fail("bad number '" + w[1] + "'");
+            if (auto why = OutOfRange(verb, *n)) return fail(*why + ", not '" + w[1] + "'");
             c.kind = verb == "wait" ? K::Wait : verb == "frames" ? K::Frames : K::Wheel;
             c.number = *n;
         } else if (verb == "key" || verb == "down" || verb == "up") {
@@ -71,7 +90,8 @@ ScriptParseResult ParseInputScript(const std::string& text) {
                                         : K::Move;
             if (args == 2) {
                 auto x = Number(w[1]), y = Number(w[2]);
-                if (!x || !y) return fail("bad coordinates");
+                if (!x || !y || std::fabs(*x) > kMaxCoordinate || std::fabs(*y) > kMaxCoordinate)
+                    return fail("bad coordinates");
                 c.x = static_cast<float>(*x);
                 c.y = static_cast<float>(*y);
                 c.hasPoint = true;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace engine {
@@ -37,12 +38,35 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* reason) {
+    const auto fail = [&](std::string why) -> std::optional<Image> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
+    if (bytes.empty()) return fail("empty file");
+    if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("larger than 2 GB");
     int w = 0, h = 0, channelsInFile = 0;
+    // The header alone says how much memory the picture would take; a few damaged bytes can
+    // claim gigabytes, so the size is checked before a single pixel is decoded.
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
+                              &channelsInFile) == 0) {
+        const char* why = stbi_failure_reason();
+        return fail(std::string("not a picture") + (why ? std::string(" (") + why + ")" : ""));
+    }
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
+        return fail(std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
+                    std::to_string(kMaxImageSide) + " on a side");
+    }
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
                                             &channelsInFile, kChannels);
-    if (pixels == nullptr) return std::nullopt;
+    if (pixels == nullptr) {
+        const char* why = stbi_failure_reason();
+        return fail(std::string("damaged picture") + (why ? std::string(" (") + why + ")" : ""));
+    }
+    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
+        stbi_image_free(pixels);
+        return fail("picture size changed while decoding");
+    }
     Image image;
     image.w = w;
     image.h = h;

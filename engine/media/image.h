@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,9 +17,14 @@ struct Image {
     bool operator==(const Image&) const = default;
 };
 
-// Decodes PNG, JPEG, BMP, TGA and the other formats stb_image knows. Anything unreadable is
-// nullopt, never an exception or a crash, so a damaged asset only costs its own picture.
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
+// No picture of the game comes near this; a larger one is refused from its header.
+inline constexpr int kMaxImageSide = 4096;
+
+// Decodes PNG, JPEG, BMP, TGA and the other formats stb_image knows. Anything unreadable, or
+// larger than kMaxImageSide on a side, is nullopt with the reason in `reason` when given; never
+// an exception or a crash, so a damaged asset only costs its own picture.
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes,
+                                 std::string* reason = nullptr);
 
 // Writes a PNG through a temporary file and a rename, so a reader never sees half a picture.
 // False when the image is malformed or the file cannot be written.

@@ -1,5 +1,6 @@
 #include "engine/media/texture_cache.h"
 
+#include "engine/core/log.h"
 #include "engine/resources/resource_loader.h"
 
 namespace engine {
@@ -8,9 +9,15 @@ TexturePtr TextureCache::Load(std::string_view name) {
     std::string key(name);
     if (auto found = byName_.find(key); found != byName_.end()) return found->second;
     TexturePtr texture;
-    if (auto bytes = loader_.LoadBytes(name, ResourceKind::Image))
-        if (auto image = DecodeImage(*bytes))
+    if (auto bytes = loader_.LoadBytes(name, ResourceKind::Image)) {
+        std::string reason;
+        if (auto image = DecodeImage(*bytes, &reason))
             texture = std::make_shared<const Texture>(Texture{key, std::move(*image)});
+        else
+            loader_.GetLog().Write("image unreadable: " + key + " (" + reason + ")");
+    } else {
+        loader_.GetLog().Write("image missing: " + key);
+    }
     // A miss is remembered too, so a missing picture costs one look at the disk, not one a frame.
     byName_.emplace(std::move(key), texture);
     return texture;

@@ -60,7 +60,14 @@ bool IsRegularFile(const fs::path& path) {
     return fs::is_regular_file(path, error);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path) {
+bool IsLargerThan(const fs::path& path, std::uintmax_t maxBytes) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    return !error && size > maxBytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path,
+                                                       std::uintmax_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::vector<std::uint8_t> data;
@@ -68,6 +75,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const fs::path& path) {
     while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
         const auto* begin = reinterpret_cast<const std::uint8_t*>(chunk.data());
         data.insert(data.end(), begin, begin + in.gcount());
+        // Checked while reading too: a file may grow after its size was asked.
+        if (data.size() > maxBytes) return std::nullopt;
     }
     if (in.bad()) return std::nullopt;
     return data;

@@ -118,11 +118,20 @@ std::vector<std::pair<std::string, std::string>> ResourceLoader::LoadAllTexts(
         const fs::path& path = it->path();
         const std::size_t rank = ExtensionRank(path.extension().string(), ResourceKind::Text);
         if (rank == KindExtensions(ResourceKind::Text).size()) continue;
-        if (!IsRegularFile(path)) continue;
+        std::string shown(folder);
+        if (!shown.ends_with('/')) shown.push_back('/');
+        shown += path.filename().string();
+        if (!IsRegularFile(path)) {
+            std::error_code ignored;
+            if (!fs::is_directory(path, ignored)) Refuse(shown, "not a regular file");
+            continue;
+        }
         if (!InsideRoot(path)) {
-            std::string shown(folder);
-            if (!shown.ends_with('/')) shown.push_back('/');
-            Refuse(shown + path.filename().string());
+            Refuse(shown);
+            continue;
+        }
+        if (IsLargerThan(path, kMaxTextFileBytes)) {
+            Refuse(shown, "text larger than 8 MB");
             continue;
         }
         candidates.push_back({path.stem().string(), rank, path});
@@ -132,7 +141,7 @@ std::vector<std::pair<std::string, std::string>> ResourceLoader::LoadAllTexts(
     });
     for (const Candidate& candidate : candidates) {
         if (!texts.empty() && texts.back().first == candidate.key) continue;
-        if (auto bytes = ReadWholeFile(candidate.path)) {
+        if (auto bytes = ReadWholeFile(candidate.path, kMaxTextFileBytes)) {
             texts.emplace_back(candidate.key, TextFromBytes(*bytes));
         }
     }
@@ -153,11 +162,25 @@ std::optional<fs::path> ResourceLoader::FindFile(std::string_view name, Resource
         candidates.push_back(root_ / (base + std::string(extension)));
     }
     for (const fs::path& candidate : candidates) {
-        if (!IsRegularFile(candidate)) continue;
+        if (!IsRegularFile(candidate)) {
+            // A folder under a resource's name is passed over; a link to a device, a pipe or a
+            // socket is not a missing file and says so.
+            std::error_code error;
+            if (fs::exists(candidate, error) && !fs::is_directory(candidate, error)) {
+                Refuse(name, "not a regular file");
+                return std::nullopt;
+            }
+            continue;
+        }
         // The first existing candidate decides: an escaping link is refused
         // rather than skipped, so a later extension cannot stand in for it.
         if (!InsideRoot(candidate)) {
             Refuse(name);
+            return std::nullopt;
+        }
+        const bool text = kind == ResourceKind::Text;
+        if (IsLargerThan(candidate, text ? kMaxTextFileBytes : kMaxContentFileBytes)) {
+            Refuse(name, text ? "text larger than 8 MB" : "larger than 64 MB");
             return std::nullopt;
         }
         return candidate;
@@ -173,7 +196,9 @@ std::optional<std::vector<std::uint8_t>> ResourceLoader::ReadBytes(std::string_v
     }
     const auto path = FindFile(name, kind);
     if (!path) return std::nullopt;
-    return ReadWholeFile(*path);
+    auto bytes = ReadWholeFile(*path);
+    if (!bytes) log_.Write("resource unreadable: " + PrintableName(name));
+    return bytes;
 }
 
 std::optional<std::string> ResourceLoader::ReadText(std::string_view name, bool logLoad) const {
@@ -183,8 +208,11 @@ std::optional<std::string> ResourceLoader::ReadText(std::string_view name, bool 
     }
     const auto path = FindFile(name, ResourceKind::Text);
     if (!path) return std::nullopt;
-    const auto bytes = ReadWholeFile(*path);
-    if (!bytes) return std::nullopt;
+    const auto bytes = ReadWholeFile(*path, kMaxTextFileBytes);
+    if (!bytes) {
+        log_.Write("resource unreadable: " + PrintableName(name));
+        return std::nullopt;
+    }
     return TextFromBytes(*bytes);
 }
 
@@ -192,8 +220,8 @@ bool ResourceLoader::InsideRoot(const fs::path& path) const {
     return IsInsideFolder(root_, path);
 }
 
-void ResourceLoader::Refuse(std::string_view name) const {
-    log_.Write("resource refused (outside the assets folder): " + PrintableName(name));
+void ResourceLoader::Refuse(std::string_view name, std::string_view why) const {
+    log_.Write("resource refused (" + std::string(why) + "): " + PrintableName(name));
 }
 
 fs::path FindBundledAssets(const fs::path& executablePath, const fs::path& sourceDir) {

@@ -34,14 +34,16 @@ class ResourceLoader {
     ResourceLoader(std::filesystem::path root, Log& log);
 
     const std::filesystem::path& Root() const { return root_; }
+    Log& GetLog() const { return log_; }
 
     // The file a name stands for, or nullopt when there is none.
     //
     // A name is refused (one log line, reads as missing) when it is empty,
     // contains a NUL byte or a backslash, is absolute, has a ".." component,
-    // or resolves, through symbolic links, to a file outside the root.
-    // Symbolic links that stay inside the root are followed. Directories never
-    // count as resources. Never throws.
+    // or resolves, through symbolic links, to a file outside the root; so is a
+    // file that is not a regular file (a link to a device) or that holds more
+    // than kMaxContentFileBytes. Symbolic links that stay inside the root are
+    // followed. Never throws.
     std::optional<std::filesystem::path> Find(std::string_view name, ResourceKind kind) const;
 
     // Each load logs "load resource(<kind>): <name>" before it looks. A
@@ -68,7 +70,7 @@ class ResourceLoader {
                                                        bool logLoad) const;
     std::optional<std::string> ReadText(std::string_view name, bool logLoad) const;
     bool InsideRoot(const std::filesystem::path& path) const;
-    void Refuse(std::string_view name) const;
+    void Refuse(std::string_view name, std::string_view why = "outside the assets folder") const;
 
     std::filesystem::path root_;
     Log& log_;

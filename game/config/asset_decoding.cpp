@@ -7,9 +7,10 @@ namespace lumo {
 
 ImageRef DecodeLoadedImage(const std::string& name, std::span<const std::uint8_t> bytes,
                            engine::Log& log) {
-    auto image = engine::DecodeImage(bytes);
+    std::string reason;
+    auto image = engine::DecodeImage(bytes, &reason);
     if (!image) {
-        log.Write("image unreadable: " + name);
+        log.Write("image unreadable: " + name + " (" + reason + ")");
         return nullptr;
     }
     return std::make_shared<const LoadedImage>(LoadedImage{name, std::move(*image)});
@@ -17,8 +18,9 @@ ImageRef DecodeLoadedImage(const std::string& name, std::span<const std::uint8_t
 
 ClipRef DecodeLoadedClip(const std::string& name, std::span<const std::uint8_t> bytes,
                          int sampleRate, engine::Log& log) {
-    ClipRef clip = engine::DecodeClip(name, bytes, sampleRate);
-    if (!clip) log.Write("audio unreadable: " + name);
+    std::string reason;
+    ClipRef clip = engine::DecodeClip(name, bytes, sampleRate, &reason);
+    if (!clip) log.Write("audio unreadable: " + name + " (" + reason + ")");
     return clip;
 }
 

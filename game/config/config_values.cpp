@@ -14,4 +14,11 @@ const std::vector<std::string>* ConfigValues::Find(const std::string& key) const
     return &entries_[it->second].second;
 }
 
+void ConfigValues::KeepFirst(std::size_t count) {
+    while (entries_.size() > count) {
+        index_.erase(entries_.back().first);
+        entries_.pop_back();
+    }
+}
+
 }  // namespace lumo

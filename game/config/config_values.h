@@ -23,6 +23,9 @@ class ConfigValues {
     // The key's list, or nullptr without adding the key.
     const std::vector<std::string>* Find(const std::string& key) const;
 
+    // Forgets every key after the first `count`.
+    void KeepFirst(std::size_t count);
+
     std::deque<Entry>::const_iterator begin() const { return entries_.begin(); }
     std::deque<Entry>::const_iterator end() const { return entries_.end(); }
     std::size_t size() const { return entries_.size(); }

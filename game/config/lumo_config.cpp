@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/resources/resource_loader.h"
 #include "game/config/asset_decoding.h"
+#include "game/config/text_bounds.h"
 
 namespace lumo {
 
@@ -40,7 +41,10 @@ template <>
 ImageRef LumoConfig::LoadResource<ImageRef>(std::string_view path) const {
     const std::string full = FullPath(path);
     const auto bytes = resources_->LoadBytes(full, engine::ResourceKind::Image);
-    if (!bytes) return nullptr;
+    if (!bytes) {
+        log_->Write("image missing: " + full);
+        return nullptr;
+    }
     return DecodeLoadedImage(full, *bytes, *log_);
 }
 
@@ -48,7 +52,10 @@ template <>
 ClipRef LumoConfig::LoadResource<ClipRef>(std::string_view path) const {
     const std::string full = FullPath(path);
     const auto bytes = resources_->LoadBytes(full, engine::ResourceKind::Audio);
-    if (!bytes) return nullptr;
+    if (!bytes) {
+        log_->Write("audio missing: " + full);
+        return nullptr;
+    }
     return DecodeLoadedClip(full, *bytes, sampleRate_, *log_);
 }
 
@@ -70,7 +77,16 @@ void LumoConfig::LoadConfigFromPath(std::string_view path) {
     const std::string resource = std::string(kConfigFolder) + QuitFileExtensionPath(path);
     Text text = LoadResource<Text>(resource);
     if (!text) log_->Write("config missing, read as empty: " + FullPath(resource));
-    LoadConfig(std::filesystem::path(std::string(path)).stem().string(), text.value_or(""));
+    const std::string bounded = CutLongLines(text.value_or(""), [&](int line) {
+        log_->Write("config " + FullPath(resource) + " line " + std::to_string(line) + " cut to " +
+                    std::to_string(kMaxLineBytes) + " bytes");
+    });
+    LoadConfig(std::filesystem::path(std::string(path)).stem().string(), bounded);
+    if (values.size() > kMaxListEntries) {
+        log_->Write("config " + FullPath(resource) + ": " + std::to_string(values.size()) +
+                    " keys, only the first " + std::to_string(kMaxListEntries) + " are used");
+        values.KeepFirst(kMaxListEntries);
+    }
 }
 
 std::optional<std::string> LumoConfig::GetFileContentValue(const std::string& key) {

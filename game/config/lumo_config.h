@@ -54,6 +54,8 @@ class LumoConfig : public KeyValueConfig {
     // write one or not. A full stop in a folder name cuts there too.
     static std::string QuitFileExtensionPath(std::string_view path);
 
+    engine::Log& GetLog() const { return *log_; }
+
   private:
     // The resource at "external/" + path, of the kind the result type names.
     template <class T>

@@ -3,15 +3,18 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/prefs/preferences.h"
 #include "engine/text/utf8.h"
 #include "game/config/dialogue_config.h"
+#include "game/config/loading_step.h"
 #include "game/config/lumo_config.h"
 #include "game/config/setting_stores.h"
 #include "game/config/sfx_config.h"
+#include "game/config/text_bounds.h"
 #include "game/config/texture_config.h"
 #include "game/config/unlock_records.h"
 
@@ -25,14 +28,26 @@ std::string Text(LumoConfig& config, const std::string& key) {
     return config.GetValue(key).value_or("");
 }
 
+std::string BoundedLines(std::string_view text, const std::string& what, engine::Log& log) {
+    return CutLongLines(text, [&](int line) {
+        log.Write(what + " line " + std::to_string(line) + " cut to " +
+                  std::to_string(kMaxLineBytes) + " bytes");
+    });
+}
+
 // Every level file named by a repeated key, in the order of the lines. A level that cannot be
 // read is left out with one line, so the mini-game never gets a text it cannot parse.
 std::vector<std::string> LevelTexts(LumoConfig& config, const std::string& key, engine::Log& log) {
     std::vector<std::string> texts;
-    const std::vector<std::string> paths = config.GetValues(key);
+    std::vector<std::string> paths = config.GetValues(key);
+    if (paths.size() > kMaxListEntries) {
+        log.Write(key + ": " + std::to_string(paths.size()) + " levels, only the first " +
+                  std::to_string(kMaxListEntries) + " are read");
+        paths.resize(kMaxListEntries);
+    }
     for (const std::string& path : paths) {
         if (auto text = config.ToFileContent(path))
-            texts.push_back(std::move(*text));
+            texts.push_back(BoundedLines(*text, "level " + path, log));
         else
             log.Write("level missing, skipped: " + path);
     }
@@ -59,8 +74,10 @@ TextMap ScriptTexts(LumoConfig& config, const std::string& key, engine::Log& log
         log.Write("setting missing, read as empty: " + key);
         return {};
     }
-    for (const auto& [name, text] : *texts)
+    for (auto& [name, text] : *texts) {
         if (!IsValidUtf8(text)) log.Write("script is not valid UTF-8: " + name);
+        text = BoundedLines(text, "script " + name, log);
+    }
     return std::move(*texts);
 }
 
@@ -113,83 +130,129 @@ LumoConfig ListFile(engine::Engine& engine, std::string_view file) {
 engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
                                       std::function<void(float)> applyVolume) {
     engine::Log& log = engine.GetLog();
-    const float volume = engine.Prefs().GetFloat("volume", 1.0f);
-    if (applyVolume) applyVolume(volume);
+    RunLoadingStep(log, "volume", [&] {
+        const float volume = engine.Prefs().GetFloat("volume", 1.0f);
+        if (applyVolume) applyVolume(volume);
+    });
     if (loaded) co_return;
 
+    // Every step below is skipped on its own when it fails (one log line), so one damaged file
+    // or one failed allocation costs its own content and never the menu.
     LumoConfig config(engine);
-    config.LoadConfigFromPath("game_setting.txt");
-    GameSettingConfig::menu_bgm_name = Text(config, "menu_bgm");
-    GameSettingConfig::button_click_sfx_name = Text(config, "button_click_sfx");
-    GameSettingConfig::game_end_bgm_name = Text(config, "game_end_bgm");
-    LoadGallery(config, log);
-    CatalogyConfig::LoadUnlocked(engine.Prefs());
-    SaveConfig::Load(engine.Prefs());
-    GameSettingConfig::dialogue_chara_scale = config.GetFloatValue("dialogue.chara_scale");
-    GameSettingConfig::dialogue_chara_offset_y = config.GetFloatValue("dialogue.chara_offset_y");
+    RunLoadingStep(log, "game settings", [&] {
+        config.LoadConfigFromPath("game_setting.txt");
+        GameSettingConfig::menu_bgm_name = Text(config, "menu_bgm");
+        GameSettingConfig::button_click_sfx_name = Text(config, "button_click_sfx");
+        GameSettingConfig::game_end_bgm_name = Text(config, "game_end_bgm");
+    });
+    RunLoadingStep(log, "gallery", [&] { LoadGallery(config, log); });
+    RunLoadingStep(log, "unlock records", [&] {
+        CatalogyConfig::LoadUnlocked(engine.Prefs());
+        SaveConfig::Load(engine.Prefs());
+    });
+    RunLoadingStep(log, "dialogue settings", [&] {
+        GameSettingConfig::dialogue_chara_scale = config.GetFloatValue("dialogue.chara_scale");
+        GameSettingConfig::dialogue_chara_offset_y =
+            config.GetFloatValue("dialogue.chara_offset_y");
+    });
 
     log.Write("fill game loading");
-    LoadFillGameSettings(config, log);
+    RunLoadingStep(log, "fill game", [&] { LoadFillGameSettings(config, log); });
     log.Write("fill game loaded");
     log.Write("box game loading");
-    LoadBoxGameSettings(config, log);
+    RunLoadingStep(log, "box game", [&] { LoadBoxGameSettings(config, log); });
     log.Write("box game loaded");
     log.Write("music game loading");
 
     // The routines and callbacks below are named locals: GCC 12 destroys temporaries that stand
-    // inside a co_await expression twice.
-    MusicGameConfig::class_1_text = config.GetFileContentValue("music_game.class_1").value_or("");
-    engine::Routine music1 = config.GetAudioClipValue("music_game.class_music_1",
-                                                      StoreClipIn(MusicGameConfig::class_1_music));
-    co_await std::move(music1);
+    // inside a co_await expression twice. A clip routine that fails rethrows here.
+    std::exception_ptr failure;
+    RunLoadingStep(log, "music game chart 1", [&] {
+        MusicGameConfig::class_1_text =
+            config.GetFileContentValue("music_game.class_1").value_or("");
+    });
+    try {
+        engine::Routine music1 = config.GetAudioClipValue(
+            "music_game.class_music_1", StoreClipIn(MusicGameConfig::class_1_music));
+        co_await std::move(music1);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) LogLoadingStepFailure(log, "music game music 1", std::exchange(failure, {}));
     co_await engine::NextFrame();
 
-    MusicGameConfig::class_2_text = config.GetFileContentValue("music_game.class_2").value_or("");
-    engine::Routine music2 = config.GetAudioClipValue("music_game.class_music_2",
-                                                      StoreClipIn(MusicGameConfig::class_2_music));
-    co_await std::move(music2);
+    RunLoadingStep(log, "music game chart 2", [&] {
+        MusicGameConfig::class_2_text =
+            config.GetFileContentValue("music_game.class_2").value_or("");
+    });
+    try {
+        engine::Routine music2 = config.GetAudioClipValue(
+            "music_game.class_music_2", StoreClipIn(MusicGameConfig::class_2_music));
+        co_await std::move(music2);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) LogLoadingStepFailure(log, "music game music 2", std::exchange(failure, {}));
     co_await engine::NextFrame();
 
     MusicGameConfig::dialogue_name = Text(config, "music_game.dialogue");
-    engine::Routine dialogueMusic = config.GetAudioClipValue(
-        "music_game.dialogue_music", StoreClipIn(MusicGameConfig::dialogue_music));
-    co_await std::move(dialogueMusic);
+    try {
+        engine::Routine dialogueMusic = config.GetAudioClipValue(
+            "music_game.dialogue_music", StoreClipIn(MusicGameConfig::dialogue_music));
+        co_await std::move(dialogueMusic);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        LogLoadingStepFailure(log, "music game dialogue music", std::exchange(failure, {}));
     co_await engine::NextFrame();
 
-    MusicGameConfig::start_dialogue_name = Text(config, "music_game.dialogue_game_start");
-    MusicGameConfig::end_dialogue_name = Text(config, "music_game.dialogue_game_end");
-    MusicGameConfig::beat_hit_sfx_name = Text(config, "music_game.beat_hit_sfx");
-    MusicGameConfig::beat_miss_sfx_name = Text(config, "music_game.beat_miss_sfx");
+    RunLoadingStep(log, "music game", [&] {
+        MusicGameConfig::start_dialogue_name = Text(config, "music_game.dialogue_game_start");
+        MusicGameConfig::end_dialogue_name = Text(config, "music_game.dialogue_game_end");
+        MusicGameConfig::beat_hit_sfx_name = Text(config, "music_game.beat_hit_sfx");
+        MusicGameConfig::beat_miss_sfx_name = Text(config, "music_game.beat_miss_sfx");
+    });
     log.Write("music game loaded");
 
     log.Write("dialogue loading");
-    DialogueConfig::LoadDialogues(ScriptTexts(config, "dialogue_path", log));
+    RunLoadingStep(log, "dialogue", [&] {
+        DialogueConfig::LoadDialogues(ScriptTexts(config, "dialogue_path", log));
+    });
     log.Write("dialogue loaded");
     log.Write("bubble dialogue loading");
-    DialogueConfig::LoadBubbleDialogues(ScriptTexts(config, "bubble_dialogue_path", log));
+    RunLoadingStep(log, "bubble dialogue", [&] {
+        DialogueConfig::LoadBubbleDialogues(ScriptTexts(config, "bubble_dialogue_path", log));
+    });
     log.Write("bubble dialogue loaded");
 
     log.Write("dialogue bg loading");
-    {
+    RunLoadingStep(log, "dialogue bg", [&] {
         LumoConfig list = ListFile(engine, "dialogue_bg.txt");
         TextureConfig::LoadBGs(list);
-    }
+    });
     log.Write("dialogue bg loaded");
     log.Write("dialogue figure loading");
-    {
+    RunLoadingStep(log, "dialogue figure", [&] {
         LumoConfig list = ListFile(engine, "dialogue_figure.txt");
         TextureConfig::LoadFigures(list);
-    }
+    });
     log.Write("dialogue figure loaded");
     log.Write("bubble dialogue avatar loading");
-    {
+    RunLoadingStep(log, "bubble dialogue avatar", [&] {
         LumoConfig list = ListFile(engine, "bubble_avatar.txt");
         TextureConfig::LoadAvatars(list);
-    }
+    });
     log.Write("bubble dialogue avatar loaded");
     log.Write("sfx loading");
-    engine::Routine sounds = SFXConfig::LoadSFX(ListFile(engine, "sfx.txt"));
-    co_await std::move(sounds);
+    try {
+        if (loadingStepProbe) loadingStepProbe("sfx");
+        engine::Routine sounds = SFXConfig::LoadSFX(ListFile(engine, "sfx.txt"));
+        co_await std::move(sounds);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) LogLoadingStepFailure(log, "sfx", std::exchange(failure, {}));
 
     log.Write("sfx loaded");
     loaded = true;

@@ -1,5 +1,8 @@
 #include "game/config/sfx_config.h"
 
+#include "game/config/loading_step.h"
+
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -19,8 +22,15 @@ engine::Routine SFXConfig::LoadSFX(LumoConfig config) {
     for (const std::string& key : keys) {
         // Named, not temporaries inside the co_await: GCC 12 destroys such temporaries twice.
         std::function<void(ClipRef)> store = [key](ClipRef clip) { Store(key, std::move(clip)); };
-        engine::Routine load = config.GetAudioClipValue(key, std::move(store));
-        co_await std::move(load);
+        // One sound that cannot be loaded (not even its memory had) costs only itself.
+        std::exception_ptr failure;
+        try {
+            engine::Routine load = config.GetAudioClipValue(key, std::move(store));
+            co_await std::move(load);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) LogLoadingStepFailure(config.GetLog(), "sfx " + key, failure);
         co_await engine::NextFrame();
     }
 }

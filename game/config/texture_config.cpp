@@ -1,7 +1,10 @@
 #include "game/config/texture_config.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "game/config/loading_step.h"
 #include "game/config/lumo_config.h"
 
 namespace lumo {
@@ -10,12 +13,16 @@ namespace {
 
 using ImageMap = std::map<std::string, ImageRef, std::less<>>;
 
-void LoadImages(LumoConfig& config, ImageMap& into) {
+void LoadImages(LumoConfig& config, ImageMap& into, std::string_view catalogue) {
     std::vector<std::string> keys;
     for (const auto& entry : config.values) keys.push_back(entry.first);
     for (const std::string& key : keys) {
         if (into.contains(key)) continue;
-        into.emplace(key, config.GetSpriteValue(key));
+        // One picture that cannot be loaded (not even its memory had) costs only itself.
+        ImageRef image;
+        RunLoadingStep(config.GetLog(), std::string(catalogue) + " " + key,
+                       [&] { image = config.GetSpriteValue(key); });
+        into.emplace(key, std::move(image));
     }
 }
 
@@ -28,13 +35,13 @@ ImageRef Lookup(const ImageMap& map, std::string_view key) {
 }  // namespace
 
 void TextureConfig::LoadFigures(LumoConfig& config) {
-    LoadImages(config, figures);
+    LoadImages(config, figures, "dialogue figure");
 }
 void TextureConfig::LoadBGs(LumoConfig& config) {
-    LoadImages(config, bgs);
+    LoadImages(config, bgs, "dialogue bg");
 }
 void TextureConfig::LoadAvatars(LumoConfig& config) {
-    LoadImages(config, avatars);
+    LoadImages(config, avatars, "bubble dialogue avatar");
 }
 
 ImageRef TextureConfig::TryGetFigure(std::string_view key) {

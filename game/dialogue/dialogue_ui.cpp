@@ -146,8 +146,12 @@ void DialogueUI::ExecuteAndNext() {
         } else if (command == COMMAND_FADE) {
             PlayFade();
             return;
+        } else {
+            // Any other word is no command: skipped, and the author is told which line.
+            GetEngine().GetLog().Write("dialogue " + ScriptName(dlg.get()) + " line " +
+                                       std::to_string(index) +
+                                       " skipped (unknown command): " + RestOfLine(line, 0));
         }
-        // Any other word is no command: skipped.
     }
 }
 

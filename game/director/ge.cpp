@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
+
 #include "engine/engine.h"
 #include "engine/input/key.h"
 #include "engine/prefs/preferences.h"
 #include "engine/routine/custom_wait.h"
 #include "game/basic/base_window.h"
+#include "game/config/loading_step.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/config/unlock_records.h"
@@ -51,11 +54,22 @@ void GE::Init() {
 }
 
 engine::Routine GE::InitRoutine() {
-    engine::Routine loading =
-        ResUtils::LoadConfigs(GetEngine(), [this](float stored) { SetVolume(stored); });
-    co_await std::move(loading);
-    HandOverSettings();
-    GameStart();
+    // Whatever the loading runs into, the first mode starts: a game stuck on its loading
+    // screen is worse than one that lacks some content.
+    std::exception_ptr failure;
+    try {
+        engine::Routine loading =
+            ResUtils::LoadConfigs(GetEngine(), [this](float stored) { SetVolume(stored); });
+        co_await std::move(loading);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    engine::Log& log = GetEngine().GetLog();
+    if (failure) LogLoadingStepFailure(log, "loading", failure);
+    RunLoadingStep(log, "settings hand-over", [this] { HandOverSettings(); });
+    if (!RunLoadingStep(log, "first mode", [this] { GameStart(); })) {
+        RunLoadingStep(log, "menu", [this] { StartMenu(); });
+    }
 }
 
 void GE::HandOverSettings() {
@@ -161,6 +175,9 @@ void GE::OnGameFinishStart() {
 YieldHandle GE::PlayDialogue(std::string_view dialogueName) {
     auto data = ResUtils::LoadDialogue(dialogueName);
     DialogueUI* player = DialogueUI::I();
+    if (!data)
+        GetEngine().GetLog().Write("dialogue missing, not played: '" + std::string(dialogueName) +
+                                   "'");
     if (!data || !player) return nullptr;
     player->StartDialogue(data);
     return player->m_yieldOperationHandle;
@@ -169,6 +186,9 @@ YieldHandle GE::PlayDialogue(std::string_view dialogueName) {
 YieldHandle GE::PlayBubble(std::string_view bubbleName) {
     auto data = ResUtils::LoadBubbleDialogue(bubbleName);
     BubbleUI* player = BubbleUI::I();
+    if (!data)
+        GetEngine().GetLog().Write("bubble script missing, not played: '" +
+                                   std::string(bubbleName) + "'");
     if (!data || !player) return nullptr;
     player->StartBubble(data);
     return player->m_yieldOperationHandle;

@@ -76,6 +76,14 @@ TEST(CommandLine, ScriptsEndTheRunAndBadScriptsExitWithTwo) {
     EXPECT_EQ(RunLumo({"--headless", "--script", (dir / "missing.txt").string(), "--prefs", prefs}),
               2);
     EXPECT_EQ(RunLumo({"--headless", "--prefs", prefs}), 2) << "nothing would end the run";
+    EXPECT_EQ(RunLumo({"--headless", "--frames", "3", "--assets", (dir / "nonexistent").string(),
+                       "--prefs", prefs}),
+              2)
+        << "a content folder that does not exist is an error, not an empty game";
+    // A number that does not fit stops the run with 2 instead of stepping nothing.
+    dir.Write("huge.txt", "frames 1e300\n");
+    EXPECT_EQ(RunLumo({"--headless", "--script", (dir / "huge.txt").string(), "--prefs", prefs}),
+              2);
     // A limit ends a script that runs longer.
     dir.Write("long.txt", "wait 100\ndump " + (dir / "never.json").string() + "\n");
     EXPECT_EQ(RunLumo({"--headless", "--frames", "3", "--script", (dir / "long.txt").string(),

@@ -278,16 +278,18 @@ TEST_F(ClipCacheTest, DecodesOnceAtTheMixerRate) {
     EXPECT_NE(t.engine->GetMixer().Play(clip), kNoVoice);
 }
 
-TEST_F(ClipCacheTest, MissingIsNullWithoutADecodeLine) {
+TEST_F(ClipCacheTest, MissingIsNullWithAMissingLineNotADecodeLine) {
     EXPECT_EQ(cache.Get("sounds/nothing"), nullptr);
     EXPECT_EQ(cache.Get("sounds/readme"), nullptr);  // a text, not an audio resource
-    EXPECT_EQ(LogLinesContaining("not decodable"), 0);
+    EXPECT_EQ(LogLinesContaining("audio unreadable"), 0);
+    EXPECT_EQ(LogLinesContaining("audio missing: sounds/nothing"), 1);
+    EXPECT_EQ(LogLinesContaining("audio missing: sounds/readme"), 1);
 }
 
 TEST_F(ClipCacheTest, UndecodableIsNullWithOneLineHoweverOftenAsked) {
     EXPECT_EQ(cache.Get("sounds/broken"), nullptr);
     EXPECT_EQ(cache.Get("sounds/broken"), nullptr);
-    EXPECT_EQ(LogLinesContaining("audio clip not decodable: sounds/broken"), 1);
+    EXPECT_EQ(LogLinesContaining("audio unreadable: sounds/broken (no format chunk)"), 1);
     EXPECT_EQ(LogLinesContaining("load resource(audio): sounds/broken"), 1);
 }
 

@@ -1,9 +1,13 @@
 #include "engine/audio/ogg_decoder.h"
 
+#include "engine/audio/ogg_container.h"
+
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tests/audio/audio_fixtures.h"
@@ -70,24 +74,94 @@ TEST(AudioOggDecoder, StreamCutInsideTheHeadersIsRefused) {
     EXPECT_FALSE(DecodeOgg(cut).has_value());
 }
 
-// stb_vorbis recovers what it can from a stream cut short (sometimes nothing); whatever comes
-// back must be no longer than the whole and hold sane samples. Under the sanitizers this also
-// shows that no cut makes the decoder read past the bytes it was given.
-TEST(AudioOggDecoder, StreamCutAnywhereNeverYieldsMoreThanTheWhole) {
-    const auto bytes = test::ReadAudioFixture("tone_stereo_44100.ogg");
+// A stream cut short plays its whole pages and nothing of the page that was cut; no cut yields
+// more than the whole or insane samples. Under the sanitizers this also shows that no cut makes
+// the decoder read past the bytes it was given.
+TEST(AudioOggDecoder, StreamCutAnywherePlaysOnlyItsWholePages) {
+    // steps_mono_22050.ogg: 8 s of mono tones (440 Hz, rising 40 Hz a second), two audio pages,
+    // the second starting at byte 7695.
+    const auto bytes = test::ReadAudioFixture("steps_mono_22050.ogg");
     const auto full = DecodeOgg(bytes);
     ASSERT_TRUE(full.has_value());
+    EXPECT_EQ(full->Frames(), 8 * 22050);
     int decoded = 0;
     for (std::size_t keep = 0; keep < bytes.size(); keep += 37) {
         const std::vector<std::uint8_t> cut(bytes.begin(),
                                             bytes.begin() + static_cast<std::ptrdiff_t>(keep));
         const auto pcm = DecodeOgg(cut);
-        if (!pcm) continue;
+        if (!pcm) {
+            EXPECT_LT(keep, 7695u) << "the first audio page is whole from here on";
+            continue;
+        }
         ++decoded;
-        EXPECT_LE(pcm->Frames(), full->Frames()) << "kept " << keep;
+        EXPECT_LT(pcm->Frames(), full->Frames()) << "kept " << keep;
         for (float s : pcm->stereo) ASSERT_TRUE(std::abs(s) < 1.5f) << "kept " << keep;
     }
     EXPECT_GT(decoded, 0);
+}
+
+struct DamagedOgg {
+    const char* what;
+    std::size_t offset;    // byte changed in tone_stereo_44100.ogg
+    std::uint8_t value;    // its new value
+    bool repairChecksums;  // whether the pages' checksums are made right again afterwards
+    const char* reason;
+};
+
+class AudioOggDamage : public ::testing::TestWithParam<DamagedOgg> {};
+
+// The container check names what is wrong before any decoder sees the bytes; with the
+// checksums repaired the same damage is caught by the header checks.
+TEST_P(AudioOggDamage, IsRefusedWithItsReason) {
+    auto bytes = test::ReadAudioFixture("tone_stereo_44100.ogg");
+    ASSERT_GT(bytes.size(), GetParam().offset);
+    bytes[GetParam().offset] = GetParam().value;
+    if (GetParam().repairChecksums) RepairOggChecksums(bytes);
+    std::string reason;
+    EXPECT_FALSE(DecodeOgg(bytes, &reason).has_value());
+    EXPECT_EQ(reason, GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AudioOggDamage,
+    ::testing::Values(
+        DamagedOgg{"a byte of the setup header", 200, 0x55, false, "page 2 fails its checksum"},
+        DamagedOgg{"a byte of the last audio page", 5000, 0x55, false, "page 3 fails its checksum"},
+        DamagedOgg{"eight channels", 28 + 11, 8, true, "8 channels (only mono and stereo play)"},
+        DamagedOgg{"a rate of 68 Hz", 28 + 13, 0, true, "sample rate 68 Hz outside 8000-192000"},
+        DamagedOgg{"block sizes 2^15", 28 + 28, 0xFF, true, "impossible Vorbis block sizes"},
+        DamagedOgg{"a second stream's serial", 58 + 14, 0x99, true, "more than one logical stream"},
+        DamagedOgg{"a skipped page number", 58 + 18, 7, true, "page 2 out of sequence"},
+        DamagedOgg{"no start-of-stream flag", 5, 0, true, "first page does not start a stream"}),
+    [](const ::testing::TestParamInfo<DamagedOgg>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            if (std::isalnum(static_cast<unsigned char>(c))) name.push_back(c);
+        return name;
+    });
+
+// Found by fuzzing the decoder behind the container check: a stream whose pages are all whole
+// and checksummed but whose setup header made the single-header decoder write through a wild
+// pointer. It must be refused or decoded, never crash.
+TEST(AudioOggDecoder, SetupHeaderThatCrashedTheOldDecoderIsHandled) {
+    const auto bytes = test::ReadAudioFixture("setup_crash_behind_gate.ogg");
+    ASSERT_FALSE(bytes.empty());
+    std::string reason;
+    ASSERT_TRUE(CheckOggVorbis(bytes, reason).has_value()) << "it passes the container check";
+    const auto pcm = DecodeOgg(bytes, &reason);
+    if (!pcm) {
+        EXPECT_FALSE(reason.empty());
+    }
+}
+
+// The 114-byte file from the reliability probe: its second page's segment table claims far more
+// than the file holds.
+TEST(AudioOggDecoder, ProbeFileWithAnOverlongPageIsRefusedBeforeTheDecoder) {
+    const auto bytes = test::ReadAudioFixture("sfx_setup_crash.ogg");
+    ASSERT_EQ(bytes.size(), 114u);
+    std::string reason;
+    EXPECT_FALSE(DecodeOgg(bytes, &reason).has_value());
+    EXPECT_EQ(reason, "cut short inside its headers");
 }
 
 }  // namespace

@@ -196,3 +196,32 @@ TEST(AudioWavReader, CorruptedBytesNeverProduceOutOfRangeSamples) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A 1 KB file claiming a 1 Hz rate used to become hundreds of megabytes in the resampler; the
+// rate is checked from the header, before anything is decoded.
+TEST(AudioWavReader, RatesOutside8To192KilohertzAreRefusedWithTheirReason) {
+    struct Case {
+        int rate;
+        const char* reason;  // empty: decodes
+    };
+    const Case cases[] = {
+        {1, "sample rate 1 Hz outside 8000-192000"},
+        {7999, "sample rate 7999 Hz outside 8000-192000"},
+        {8000, ""},
+        {192000, ""},
+        {192001, "sample rate 192001 Hz outside 8000-192000"},
+    };
+    for (const Case& c : cases) {
+        const auto file = test::ConstantWav16(1, c.rate, 500, 1000);
+        std::string reason;
+        const auto pcm = ReadWav(file, &reason);
+        EXPECT_EQ(pcm.has_value(), std::string(c.reason).empty()) << c.rate;
+        EXPECT_EQ(reason, c.reason) << c.rate;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -160,9 +160,11 @@ TEST_F(LumoConfigTest, AnUndecodablePictureOrSoundCostsOnlyItselfAndSaysSo) {
     ASSERT_EQ(got.size(), 1u);
     EXPECT_FALSE(got[0]);
     EXPECT_EQ(lumo::test::LinesStartingWith(Log(), "image unreadable"),
-              (std::vector<std::string>{"image unreadable: external/images/bad"}));
-    EXPECT_EQ(lumo::test::LinesStartingWith(Log(), "audio unreadable"),
-              (std::vector<std::string>{"audio unreadable: external/sounds/bad"}));
+              (std::vector<std::string>{
+                  "image unreadable: external/images/bad (not a picture (unknown image type))"}));
+    EXPECT_EQ(
+        lumo::test::LinesStartingWith(Log(), "audio unreadable"),
+        (std::vector<std::string>{"audio unreadable: external/sounds/bad (neither WAVE nor Ogg)"}));
 }
 
 }  // namespace

@@ -122,3 +122,87 @@ TEST(DecodeImage, GreyscaleExpandsToRgba) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+std::vector<std::uint8_t> BigEndian32(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+}
+
+// The signature and the IHDR chunk of a PNG of the given size: all that is read of its header.
+std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const auto add = [&png](const std::vector<std::uint8_t>& bytes) {
+        png.insert(png.end(), bytes.begin(), bytes.end());
+    };
+    add(BigEndian32(13));
+    add({'I', 'H', 'D', 'R'});
+    add(BigEndian32(w));
+    add(BigEndian32(h));
+    add({8, 6, 0, 0, 0});  // 8-bit RGBA, no interlace
+    add(BigEndian32(0));   // checksum (not checked by the header read)
+    return png;
+}
+
+// An 18-byte uncompressed true-colour TGA header.
+std::vector<std::uint8_t> TgaHeader(std::uint16_t w, std::uint16_t h) {
+    return {0,
+            0,
+            2,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            static_cast<std::uint8_t>(w),
+            static_cast<std::uint8_t>(w >> 8),
+            static_cast<std::uint8_t>(h),
+            static_cast<std::uint8_t>(h >> 8),
+            32,
+            8};
+}
+
+// Headers claiming gigabytes used to be decoded (6.2 GB and 8 s for 23000 x 23000, or an abort
+// under a memory limit); now the size is read first and refused with a reason.
+TEST(DecodeImage, PicturesLargerThan4096OnASideAreRefusedFromTheirHeader) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"18-byte TGA header, 23000 x 23000", TgaHeader(23000, 23000),
+         "23000 x 23000 pixels, more than 4096 on a side"},
+        {"PNG header, 16000 x 16000", PngHeader(16000, 16000),
+         "16000 x 16000 pixels, more than 4096 on a side"},
+        {"PNG header, 4097 x 1", PngHeader(4097, 1), "4097 x 1 pixels, more than 4096 on a side"},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(DecodeImage(c.bytes, &reason).has_value()) << c.what;
+        EXPECT_EQ(reason, c.reason) << c.what;
+    }
+}
+
+TEST(DecodeImage, APictureOf4096OnASideStillDecodes) {
+    const Image wide{4096, 1, std::vector<std::uint8_t>(4096 * 4, 200)};
+    const fs::path file = fs::temp_directory_path() / "lumo_image_test_wide.png";
+    ASSERT_TRUE(WritePng(file, wide));
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    fs::remove(file);
+    const auto image = DecodeImage(bytes);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->w, 4096);
+    EXPECT_EQ(image->rgba, wide.rgba);
+}
+
+}  // namespace
+}  // namespace engine
