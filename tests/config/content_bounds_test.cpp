@@ -14,7 +14,7 @@
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/config/text_bounds.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
 
 namespace {

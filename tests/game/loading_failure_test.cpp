@@ -13,7 +13,7 @@
 #include "game/config/texture_config.h"
 #include "game/director/ge.h"
 #include "game/menu/menu_ui.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace {
 

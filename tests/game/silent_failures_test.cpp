@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "game/director/ge.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
 
 namespace {
