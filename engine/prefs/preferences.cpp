@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -12,8 +13,10 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/resources/path_guard.h"
 
 namespace engine {
 
@@ -26,27 +29,6 @@ constexpr int kFormatVersion = 1;
 
 bool FitsInFloat(double value) {
     return std::isfinite(value) && std::fabs(value) <= FLT_MAX;
-}
-
-// Checks the whole document before anything is taken from it, so a file that
-// is damaged anywhere reads as empty rather than half-loaded.
-bool HasExpectedShape(const Json& document) {
-    if (!document.is_object()) return false;
-    const auto version = document.find("version");
-    if (version == document.end() || !version->is_number_integer() || *version != kFormatVersion)
-        return false;
-    const auto floats = document.find("floats");
-    const auto strings = document.find("strings");
-    if (floats == document.end() || !floats->is_object()) return false;
-    if (strings == document.end() || !strings->is_object()) return false;
-    for (const auto& [key, value] : floats->items()) {
-        if (!value.is_number() || !FitsInFloat(value.get<double>())) return false;
-        if (strings->contains(key)) return false;
-    }
-    for (const auto& [key, value] : strings->items()) {
-        if (!value.is_string()) return false;
-    }
-    return true;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -81,22 +63,125 @@ void Preferences::Load() {
     std::error_code error;
     const fs::file_status status = fs::status(file_, error);
     if (status.type() == fs::file_type::not_found) return;
-    if (error || status.type() != fs::file_type::regular) return Damaged("not a readable file");
+    if (error || status.type() != fs::file_type::regular) return Unreadable();
+    if (IsLargerThan(file_, kMaxFileBytes)) {
+        // Nothing of ours is this large; reading it would cost gigabytes. It is moved aside
+        // whole rather than copied.
+        fs::rename(file_, DamagedCopyPathFor(file_), error);
+        log_.Write("preferences damaged (larger than 1 MB), starting empty: " + file_.string() +
+                   (error ? "" : "; moved to " + DamagedCopyPathFor(file_).string()));
+        return;
+    }
 
     std::ifstream in(file_, std::ios::binary);
-    if (!in) return Damaged("not a readable file");
+    if (!in) return Unreadable();
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return Damaged("not a readable file");
+    if (in.bad()) return Unreadable();
 
+    std::vector<std::string> dropped;
+    std::string damage;
     const Json document = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) return Damaged("not valid JSON");
-    if (!HasExpectedShape(document)) return Damaged("unexpected content");
-
-    for (const auto& [key, value] : document["floats"].items()) {
-        values_[key] = static_cast<float>(value.get<double>());
+    if (document.is_discarded()) {
+        damage = "not valid JSON";
+        Salvage(text, dropped);
+    } else if (!document.is_object()) {
+        damage = "unexpected content";
+    } else {
+        TakeEntries(document, damage, dropped);
     }
-    for (const auto& [key, value] : document["strings"].items()) {
-        values_[key] = value.get<std::string>();
+    if (damage.empty() && dropped.empty()) return;
+    if (damage.empty()) damage = "entries that do not read";
+    KeepDamagedCopy(damage);
+    for (const std::string& entry : dropped) log_.Write("preference dropped: " + entry);
+}
+
+// Takes every entry of a document that parsed, dropping each one that is not of its section's
+// type or not a finite float.
+void Preferences::TakeEntries(const Json& document, std::string& damage,
+                              std::vector<std::string>& dropped) {
+    const auto version = document.find("version");
+    if (version == document.end() || !version->is_number_integer() || *version != kFormatVersion)
+        damage = "unexpected content";
+    const auto floats = document.find("floats");
+    const auto strings = document.find("strings");
+    if (floats != document.end() && floats->is_object()) {
+        for (const auto& [key, value] : floats->items()) TakeFloat(key, value, dropped);
+    } else {
+        damage = "unexpected content";
+    }
+    if (strings != document.end() && strings->is_object()) {
+        for (const auto& [key, value] : strings->items()) TakeString(key, value, dropped);
+    } else {
+        damage = "unexpected content";
+    }
+}
+
+void Preferences::TakeFloat(const std::string& key, const Json& value,
+                            std::vector<std::string>& dropped) {
+    if (!value.is_number() || !FitsInFloat(value.get<double>())) {
+        dropped.push_back(key + " (not a finite float)");
+        return;
+    }
+    values_[key] = static_cast<float>(value.get<double>());
+}
+
+void Preferences::TakeString(const std::string& key, const Json& value,
+                             std::vector<std::string>& dropped) {
+    if (!value.is_string()) {
+        dropped.push_back(key + " (not a text)");
+        return;
+    }
+    // A key stored under both types keeps the one that was read first, the float.
+    if (values_.contains(key)) {
+        dropped.push_back(key + " (stored as a float and as a text)");
+        return;
+    }
+    values_[key] = value.get<std::string>();
+}
+
+// A file that is no longer JSON (a flipped byte, a cut) is read line by line in the layout Save
+// writes -- one entry a line inside the "floats" and "strings" sections -- so that one bad byte
+// costs only the entry on its line.
+void Preferences::Salvage(const std::string& text, std::vector<std::string>& dropped) {
+    enum class Section { None, Floats, Strings };
+    Section section = Section::None;
+    std::size_t start = 0;
+    int lineNo = 0;
+    while (start < text.size()) {
+        ++lineNo;
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.front())))
+            line.remove_prefix(1);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back())))
+            line.remove_suffix(1);
+        if (line.starts_with("\"floats\"") && line.ends_with("{")) {
+            section = Section::Floats;
+            continue;
+        }
+        if (line.starts_with("\"strings\"") && line.ends_with("{")) {
+            section = Section::Strings;
+            continue;
+        }
+        if (line.starts_with("}")) {
+            section = Section::None;
+            continue;
+        }
+        if (section == Section::None || line.empty()) continue;
+        if (line.ends_with(",")) line.remove_suffix(1);
+        const Json entry =
+            Json::parse("{" + std::string(line) + "}", nullptr, /*allow_exceptions=*/false);
+        if (entry.is_discarded() || !entry.is_object() || entry.size() != 1) {
+            dropped.push_back("line " + std::to_string(lineNo) + " (not readable)");
+            continue;
+        }
+        const auto member = entry.begin();
+        if (section == Section::Floats)
+            TakeFloat(member.key(), member.value(), dropped);
+        else
+            TakeString(member.key(), member.value(), dropped);
     }
 }
 
@@ -184,7 +269,14 @@ bool Preferences::Save() const {
         return SaveFailed(reason);
     }
     SyncFolder(folder);
+    ++completedSaves_;
     return true;
+}
+
+fs::path Preferences::DamagedCopyPathFor(const fs::path& file) {
+    fs::path copy = file;
+    copy += ".damaged";
+    return copy;
 }
 
 fs::path Preferences::TempPathFor(const fs::path& file) {
@@ -193,10 +285,21 @@ fs::path Preferences::TempPathFor(const fs::path& file) {
     return temp;
 }
 
-void Preferences::Damaged(std::string_view reason) {
+void Preferences::Unreadable() {
     values_.clear();
-    log_.Write("preferences damaged (" + std::string(reason) +
-               "), starting empty: " + file_.string());
+    log_.Write("preferences damaged (not a readable file), starting empty: " + file_.string());
+}
+
+// The damaged file is copied aside before anything overwrites it, so a player (or we) can still
+// get back what the reading dropped.
+void Preferences::KeepDamagedCopy(std::string_view reason) {
+    const fs::path copy = DamagedCopyPathFor(file_);
+    std::error_code error;
+    fs::copy_file(file_, copy, fs::copy_options::overwrite_existing, error);
+    log_.Write("preferences damaged (" + std::string(reason) + "), kept " +
+               std::to_string(values_.size()) + " entries: " + file_.string() +
+               (error ? "; no copy could be made (" + error.message() + ")"
+                      : "; copied to " + copy.string()));
 }
 
 bool Preferences::SaveFailed(std::string_view reason) const {

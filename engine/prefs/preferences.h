@@ -2,16 +2,19 @@
 // The player's saved settings and progress: named floats and texts in one
 // JSON file, {"version":1,"floats":{...},"strings":{...}}.
 //
-// The file is only ever replaced whole (see Save), and a missing or damaged
-// file reads as empty, so losing power mid-save or a hand-edited file never
-// keeps the game from starting.
+// The file is only ever replaced whole (see Save). A missing file reads as
+// empty; a damaged one keeps every entry that still reads, so one bad byte
+// costs one entry and never the player's progress.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,9 +27,13 @@ class Preferences {
     const std::filesystem::path& File() const { return file_; }
 
     // Replaces what is held with the file's content. A missing file reads as
-    // empty without a word; a file that exists but cannot be read, is not
-    // JSON, or is not the shape above reads as empty and logs one line. Never
-    // throws.
+    // empty without a word; one that cannot be read, or holds more than
+    // kMaxFileBytes (moved aside to DamagedCopyPathFor), reads as empty with
+    // one line. A damaged file -- not JSON any more, or with entries of the
+    // wrong type or out of float range -- keeps every entry that reads (line by
+    // line when the JSON is broken), is copied to DamagedCopyPathFor before
+    // anything can overwrite it, and logs one line plus one per dropped entry.
+    // Never throws.
     void Load();
 
     // A key holds one type; asking for the other type gives the fallback.
@@ -48,20 +55,34 @@ class Preferences {
     // removes the temporary file and returns false. Texts that are not valid
     // UTF-8 are written with U+FFFD in place of the broken bytes.
     bool Save() const;
+    // Saves that reached the disk since this object was made.
+    std::size_t CompletedSaves() const { return completedSaves_; }
 
     // Where Save stages its writes: beside the file, so the rename never
     // crosses file systems.
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
+    // Where Load keeps a copy of a damaged file: "<file>.damaged".
+    static std::filesystem::path DamagedCopyPathFor(const std::filesystem::path& file);
+
+    // Generous for the volume and two sets of words; a larger file is damaged.
+    static constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 
   private:
     using Value = std::variant<float, std::string>;
+    using Json = nlohmann::json;
 
-    void Damaged(std::string_view reason);
+    void TakeEntries(const Json& document, std::string& damage, std::vector<std::string>& dropped);
+    void TakeFloat(const std::string& key, const Json& value, std::vector<std::string>& dropped);
+    void TakeString(const std::string& key, const Json& value, std::vector<std::string>& dropped);
+    void Salvage(const std::string& text, std::vector<std::string>& dropped);
+    void Unreadable();
+    void KeepDamagedCopy(std::string_view reason);
     bool SaveFailed(std::string_view reason) const;
 
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
+    mutable std::size_t completedSaves_ = 0;
 };
 
 // $XDG_DATA_HOME/lumo/preferences.json, else

@@ -1,7 +1,9 @@
 #include "game/config/res_utils.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -23,6 +25,13 @@ namespace lumo {
 namespace {
 
 using TextMap = std::map<std::string, std::string>;
+
+// A number as a person writes it: 100, -5, 0.25.
+std::string ShortNumber(float value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
 
 std::string Text(LumoConfig& config, const std::string& key) {
     return config.GetValue(key).value_or("");
@@ -131,7 +140,14 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
                                       std::function<void(float)> applyVolume) {
     engine::Log& log = engine.GetLog();
     RunLoadingStep(log, "volume", [&] {
-        const float volume = engine.Prefs().GetFloat("volume", 1.0f);
+        // A stored volume outside 0-1 (hand-edited, or damaged) would play at gain 100 or be
+        // silent for good; it is clamped here, where it is read.
+        const float stored = engine.Prefs().GetFloat("volume", 1.0f);
+        const float volume = std::clamp(stored, 0.0f, 1.0f);
+        if (volume != stored) {
+            log.Write("stored volume " + ShortNumber(stored) + " outside 0-1, using " +
+                      ShortNumber(volume));
+        }
         if (applyVolume) applyVolume(volume);
     });
     if (loaded) co_return;
@@ -146,7 +162,7 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
         GameSettingConfig::game_end_bgm_name = Text(config, "game_end_bgm");
     });
     RunLoadingStep(log, "gallery", [&] { LoadGallery(config, log); });
-    RunLoadingStep(log, "unlock records", [&] {
+    unlockRecordsRead = RunLoadingStep(log, "unlock records", [&] {
         CatalogyConfig::LoadUnlocked(engine.Prefs());
         SaveConfig::Load(engine.Prefs());
     });
@@ -293,6 +309,7 @@ engine::Vec2 ResUtils::MaxSizeImage(engine::Vec2 size, float refHeight) {
 
 void ResUtils::ResetStores() {
     loaded = false;
+    unlockRecordsRead = false;
     GameSettingConfig::menu_bgm_name.clear();
     GameSettingConfig::game_end_bgm_name.clear();
     GameSettingConfig::button_click_sfx_name.clear();

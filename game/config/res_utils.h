@@ -21,6 +21,9 @@ namespace lumo {
 struct ResUtils {
     // True once a loading run has gone through to its end; while it is, nothing is read again.
     static inline bool loaded = false;
+    // True once the unlock sets were read from the preferences (a failed read leaves it false,
+    // and then nothing writes the sets back over the stored ones).
+    static inline bool unlockRecordsRead = false;
 
     // The loading sequence. Awaited (`co_await ResUtils::LoadConfigs(...)`) inside a routine of
     // the component that boots the game, or started with StartRoutine and waited on through the

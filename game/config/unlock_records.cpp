@@ -1,5 +1,7 @@
 #include "game/config/unlock_records.h"
 
+#include <algorithm>
+
 #include "engine/prefs/preferences.h"
 #include "game/config/texture_config.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 constexpr std::string_view kChaptersKey = "unlocked";
 constexpr std::string_view kGalleryKey = "unlocked_img";
+constexpr std::string_view kVolumeKey = "volume";
 
 std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
     std::vector<std::string> pieces;
@@ -65,7 +68,6 @@ void CatalogyConfig::LoadUnlocked(const engine::Preferences& prefs) {
 
 void CatalogyConfig::SaveUnlocked(engine::Preferences& prefs) {
     prefs.SetString(kGalleryKey, JoinUnlockWords(imgUnlocked));
-    prefs.Save();
 }
 
 bool CatalogyConfig::IsUnlocked(std::string_view name) {
@@ -78,6 +80,33 @@ ImageRef CatalogyConfig::GetImg(std::string_view name) {
 
 void CatalogyConfig::LoadCatalogy(std::string_view content) {
     imgNames = SplitKeepingEmpty(content, ' ');
+}
+
+void SetProgress(engine::Preferences& prefs, float volume) {
+    prefs.SetFloat(kVolumeKey, std::clamp(volume, 0.0f, 1.0f));
+    CatalogyConfig::SaveUnlocked(prefs);
+    SaveConfig::Save(prefs);
+}
+
+bool StoreProgress(engine::Preferences& prefs, float volume) {
+    SetProgress(prefs, volume);
+    return prefs.Save();
+}
+
+void UnlockRecordsKeeper::Arm(const engine::Preferences& prefs) {
+    chapters_ = SplitUnlockWords(prefs.GetString(kChaptersKey, ""));
+    gallery_ = SplitUnlockWords(prefs.GetString(kGalleryKey, ""));
+    armed_ = true;
+}
+
+bool UnlockRecordsKeeper::StoreIfChanged(engine::Preferences& prefs, float volume) {
+    if (!armed_) return false;
+    if (SaveConfig::unlocked == chapters_ && CatalogyConfig::imgUnlocked == gallery_) return false;
+    // Remembered even when the write fails: a full disk is logged once per change, not once a
+    // frame, and the next change or the quit tries again.
+    chapters_ = SaveConfig::unlocked;
+    gallery_ = CatalogyConfig::imgUnlocked;
+    return StoreProgress(prefs, volume);
 }
 
 }  // namespace lumo

@@ -66,6 +66,9 @@ engine::Routine GE::InitRoutine() {
     }
     engine::Log& log = GetEngine().GetLog();
     if (failure) LogLoadingStepFailure(log, "loading", failure);
+    // Progress is written as it changes only when it was read: sets that failed to load must
+    // never be written over what the player has reached.
+    if (ResUtils::unlockRecordsRead) records_.Arm(GetEngine().Prefs());
     RunLoadingStep(log, "settings hand-over", [this] { HandOverSettings(); });
     if (!RunLoadingStep(log, "first mode", [this] { GameStart(); })) {
         RunLoadingStep(log, "menu", [this] { StartMenu(); });
@@ -221,21 +224,25 @@ void GE::OnUpdate() {
         CatalogyConfig::imgUnlocked.clear();
         SaveConfig::unlocked.clear();
     }
+    records_.StoreIfChanged(GetEngine().Prefs(), volume);
 }
 
+// The volume and both sets, set together; the one write follows (the engine's own write right
+// after the quit hooks, or the background handler's).
 void GE::StoreRecords() {
     engine::Preferences& prefs = GetEngine().Prefs();
-    prefs.SetFloat("volume", volume);
-    CatalogyConfig::SaveUnlocked(prefs);
-    SaveConfig::Save(prefs);
+    if (records_.Armed())
+        SetProgress(prefs, volume);
+    else
+        prefs.SetFloat("volume", volume);
 }
 
 void GE::OnApplicationQuit() {
     StoreRecords();
 }
 
-// A phone may end a backgrounded app without a quit, so the records are written now, the
-// chapter set included (a quit leaves that write to the engine's last save).
+// A phone may end a backgrounded app without a quit, so everything is written now, in one write
+// (a quit leaves it to the engine's write after the quit hooks).
 void GE::OnApplicationBackground() {
     StoreRecords();
     GetEngine().Prefs().Save();

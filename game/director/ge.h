@@ -18,6 +18,7 @@
 #include "game/basic/scene_singleton.h"
 #include "game/basic/yield_operation_handle.h"
 #include "game/config/loaded_assets.h"
+#include "game/config/unlock_records.h"
 #include "game/director/game_state.h"
 
 namespace lumo {
@@ -104,6 +105,7 @@ class GE : public SceneSingleton<GE> {
     void GameStart();
     void InitWindows();
     void StoreRecords();
+    UnlockRecordsKeeper records_;  // writes the unlock sets as soon as they change
     void HandOverSettings();
     void SetRootActive(const engine::Ref<engine::Object>& root, bool active);
 

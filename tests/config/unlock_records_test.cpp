@@ -73,13 +73,16 @@ TEST_F(UnlockTest, CheatModeUnlocksEveryChapterButNotTheGallery) {
     EXPECT_FALSE(CatalogyConfig::IsUnlocked("room"));
 }
 
-TEST_F(UnlockTest, TheGallerySetIsWrittenToDiskWhenSaved) {
+TEST_F(UnlockTest, BothSetsAndTheVolumeReachTheDiskInOneStore) {
     CatalogyConfig::LoadUnlocked(prefs);
     CatalogyConfig::imgUnlocked.insert("room");
-    CatalogyConfig::SaveUnlocked(prefs);
+    lumo::SaveConfig::Unlock("fill_game");
+    ASSERT_TRUE(lumo::StoreProgress(prefs, 0.5f));
     engine::Preferences again(prefs.File(), t.engine->GetLog());
     again.Load();
     EXPECT_EQ(again.GetString("unlocked_img"), "#room");
+    EXPECT_EQ(again.GetString("unlocked"), "fill_game");
+    EXPECT_EQ(again.GetFloat("volume"), 0.5f);
     CatalogyConfig::LoadUnlocked(again);
     EXPECT_TRUE(CatalogyConfig::IsUnlocked("room"));
     EXPECT_TRUE(CatalogyConfig::IsUnlocked("")) << "the empty word came with the empty record";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -170,6 +171,8 @@ struct DamagedCase {
     std::string label;
     std::string content;
     std::string reason;
+    std::vector<std::string> kept;     // keys still held after reading
+    std::vector<std::string> dropped;  // the "preference dropped: ..." lines, in order
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* out) {
@@ -179,61 +182,152 @@ void PrintTo(const DamagedCase& c, std::ostream* out) {
 class PreferencesDamaged : public PreferencesTest,
                            public testing::WithParamInterface<DamagedCase> {};
 
-TEST_P(PreferencesDamaged, ReadsEmptyLogsOnceAndIsReplacedOnSave) {
+// One bad byte or one bad value used to throw away the whole file, and with it every chapter and
+// picture reached. Now every entry that reads is kept, the bad ones are named, and the damaged
+// file is copied aside before the next save can overwrite it.
+TEST_P(PreferencesDamaged, KeepsWhatReadsCopiesTheFileAsideAndNamesWhatWasDropped) {
     const DamagedCase& c = GetParam();
     temp_.Write(file_.lexically_relative(temp_.Path()), c.content);
     prefs_.SetString("held before", "x");
     prefs_.Load();
-    EXPECT_FALSE(prefs_.HasKey("volume"));
-    EXPECT_FALSE(prefs_.HasKey("name"));
     EXPECT_FALSE(prefs_.HasKey("held before"));
-    EXPECT_EQ(log_.Captured(),
-              (Lines{"preferences damaged (" + c.reason + "), starting empty: " + file_.string()}));
+    for (const std::string& key : {std::string("volume"), std::string("name"),
+                                   std::string("unlocked"), std::string("unlocked_img")}) {
+        const bool expected = std::find(c.kept.begin(), c.kept.end(), key) != c.kept.end();
+        EXPECT_EQ(prefs_.HasKey(key), expected) << key;
+    }
+    const fs::path copy = Preferences::DamagedCopyPathFor(file_);
+    Lines expected{"preferences damaged (" + c.reason + "), kept " + std::to_string(c.kept.size()) +
+                   " entries: " + file_.string() + "; copied to " + copy.string()};
+    for (const std::string& entry : c.dropped) expected.push_back("preference dropped: " + entry);
+    EXPECT_EQ(log_.Captured(), expected);
+    EXPECT_EQ(lumo_test::ReadFile(copy), c.content) << "the damaged file is kept as it was";
 
     prefs_.SetFloat("volume", 0.75f);
     ASSERT_TRUE(prefs_.Save());
     log_.ClearCaptured();
     const Preferences again = Reopened();
     EXPECT_EQ(again.GetFloat("volume"), 0.75f);
-    EXPECT_FALSE(again.HasKey("name"));
-    EXPECT_TRUE(log_.Captured().empty());
+    EXPECT_TRUE(log_.Captured().empty()) << "the new file is whole";
+    EXPECT_EQ(lumo_test::ReadFile(copy), c.content) << "and the copy still there";
+}
+
+// The file as Save writes it, with a byte changed: one entry a line.
+std::string Written(const std::string& unlocked, const std::string& volume = "0.5") {
+    return "{\n  \"floats\": {\n    \"volume\": " + volume +
+           "\n  },\n  \"strings\": {\n    \"name\": \"Lumo\",\n    \"unlocked\": \"" + unlocked +
+           "\",\n    \"unlocked_img\": \"room#street\"\n  },\n  \"version\": 1\n}\n";
 }
 
 const std::string kGood = R"({"version":1,"floats":{"volume":0.5},"strings":{"name":"Lumo"}})";
+const std::vector<std::string> kAll = {"volume", "name", "unlocked", "unlocked_img"};
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PreferencesDamaged,
     testing::Values(
-        DamagedCase{"Empty", "", "not valid JSON"},
-        DamagedCase{"Truncated", kGood.substr(0, kGood.size() / 2), "not valid JSON"},
-        DamagedCase{"TruncatedByOneByte", kGood.substr(0, kGood.size() - 1), "not valid JSON"},
-        DamagedCase{"Garbage", std::string("\x00\xff\xfe garbage \x01", 13), "not valid JSON"},
-        DamagedCase{"OldKeyValueLines", "volume=0.5\nname=Lumo\n", "not valid JSON"},
-        DamagedCase{"TrailingJunk", kGood + "x", "not valid JSON"},
-        DamagedCase{"InvalidUtf8", "{\"version\":1,\"floats\":{},\"strings\":{\"name\":\"\xff\"}}",
-                    "not valid JSON"},
-        DamagedCase{"Array", "[1,2,3]", "unexpected content"},
-        DamagedCase{"NoVersion", R"({"floats":{"volume":0.5},"strings":{}})", "unexpected content"},
-        DamagedCase{"OtherVersion", R"({"version":2,"floats":{"volume":0.5},"strings":{}})",
-                    "unexpected content"},
-        DamagedCase{"VersionAsText", R"({"version":"1","floats":{"volume":0.5},"strings":{}})",
-                    "unexpected content"},
-        DamagedCase{"NoStrings", R"({"version":1,"floats":{"volume":0.5}})", "unexpected content"},
-        DamagedCase{"FloatsAsArray", R"({"version":1,"floats":[0.5],"strings":{}})",
-                    "unexpected content"},
+        // Damage that breaks the JSON: the lines that still read are kept.
+        DamagedCase{"QuoteTurnedIntoAByte",
+                    Written("#fill_game\x01\"", "0.5"),
+                    "not valid JSON",
+                    {"volume", "name", "unlocked_img"},
+                    {"line 7 (not readable)"}},
+        DamagedCase{"InvalidUtf8InOneText",
+                    Written("#fill_\xff"),
+                    "not valid JSON",
+                    {"volume", "name", "unlocked_img"},
+                    {"line 7 (not readable)"}},
+        DamagedCase{"CutAfterTheChapters",
+                    Written("#fill_game").substr(0, 110),
+                    "not valid JSON",
+                    {"volume", "name", "unlocked"},
+                    {"line 8 (not readable)"}},
+        DamagedCase{"VolumeLineBroken",
+                    Written("#fill_game", "0.5.5"),
+                    "not valid JSON",
+                    {"name", "unlocked", "unlocked_img"},
+                    {"line 3 (not readable)"}},
+        // A value out of range, of the wrong type or under both types: only that entry goes.
+        DamagedCase{"FloatTooLarge",
+                    Written("#fill_game", "1e39"),
+                    "entries that do not read",
+                    {"name", "unlocked", "unlocked_img"},
+                    {"volume (not a finite float)"}},
         DamagedCase{"FloatAsText",
                     R"({"version":1,"floats":{"volume":"0.5"},"strings":{"name":"Lumo"}})",
-                    "unexpected content"},
-        DamagedCase{"TextAsNumber", R"({"version":1,"floats":{"volume":0.5},"strings":{"name":3}})",
-                    "unexpected content"},
-        DamagedCase{"FloatAsNull", R"({"version":1,"floats":{"volume":null},"strings":{}})",
-                    "unexpected content"},
-        DamagedCase{"FloatTooLarge", R"({"version":1,"floats":{"volume":1e39},"strings":{}})",
-                    "unexpected content"},
+                    "entries that do not read",
+                    {"name"},
+                    {"volume (not a finite float)"}},
+        DamagedCase{"TextAsNumber",
+                    R"({"version":1,"floats":{"volume":0.5},"strings":{"name":3}})",
+                    "entries that do not read",
+                    {"volume"},
+                    {"name (not a text)"}},
+        DamagedCase{"FloatAsNull",
+                    R"({"version":1,"floats":{"volume":null},"strings":{}})",
+                    "entries that do not read",
+                    {},
+                    {"volume (not a finite float)"}},
         DamagedCase{"KeyOfBothTypes",
                     R"({"version":1,"floats":{"name":0.5},"strings":{"name":"Lumo"}})",
-                    "unexpected content"}),
+                    "entries that do not read",
+                    {"name"},
+                    {"name (stored as a float and as a text)"}},
+        // Whole files that hold nothing of ours.
+        DamagedCase{"Empty", "", "not valid JSON", {}, {}},
+        DamagedCase{
+            "CompactAndTruncated", kGood.substr(0, kGood.size() / 2), "not valid JSON", {}, {}},
+        DamagedCase{
+            "Garbage", std::string("\x00\xff\xfe garbage \x01", 13), "not valid JSON", {}, {}},
+        DamagedCase{"Array", "[1,2,3]", "unexpected content", {}, {}},
+        DamagedCase{"NoVersion",
+                    R"({"floats":{"volume":0.5},"strings":{}})",
+                    "unexpected content",
+                    {"volume"},
+                    {}},
+        DamagedCase{"OtherVersion",
+                    R"({"version":2,"floats":{"volume":0.5},"strings":{}})",
+                    "unexpected content",
+                    {"volume"},
+                    {}},
+        DamagedCase{"NoStrings",
+                    R"({"version":1,"floats":{"volume":0.5}})",
+                    "unexpected content",
+                    {"volume"},
+                    {}},
+        DamagedCase{"FloatsAsArray",
+                    R"({"version":1,"floats":[0.5],"strings":{"name":"Lumo"}})",
+                    "unexpected content",
+                    {"name"},
+                    {}}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.label; });
+
+TEST_F(PreferencesTest, TheFileAsWrittenReadsWithoutAWord) {
+    temp_.Write(file_.lexically_relative(temp_.Path()), Written("#fill_game"));
+    prefs_.Load();
+    EXPECT_TRUE(log_.Captured().empty());
+    EXPECT_EQ(prefs_.GetString("unlocked"), "#fill_game");
+    prefs_.SetString("unlocked", "#fill_game");
+    prefs_.SetString("unlocked_img", "room#street");
+    prefs_.SetString("name", "Lumo");
+    prefs_.SetFloat("volume", 0.5f);
+    ASSERT_TRUE(prefs_.Save());
+    EXPECT_EQ(lumo_test::ReadFile(file_), Written("#fill_game"))
+        << "the line-by-line reading relies on this layout";
+}
+
+// A 100 MB file used to take 2.3 GB to read. Past 1 MB it is not ours: it is moved aside whole
+// and the game starts empty.
+TEST_F(PreferencesTest, AFileLargerThanAMegabyteIsMovedAsideUnread) {
+    temp_.Write(file_.lexically_relative(temp_.Path()),
+                Written("#fill_game") + std::string((1u << 20) + 1, ' '));
+    prefs_.Load();
+    EXPECT_FALSE(prefs_.HasKey("unlocked"));
+    const fs::path aside = Preferences::DamagedCopyPathFor(file_);
+    EXPECT_EQ(log_.Captured(), (Lines{"preferences damaged (larger than 1 MB), starting empty: " +
+                                      file_.string() + "; moved to " + aside.string()}));
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_GT(fs::file_size(aside), 1u << 20);
+}
 
 TEST_F(PreferencesTest, AcceptsIntegerNumbersAndIgnoresUnknownMembers) {
     temp_.Write(file_.lexically_relative(temp_.Path()),
@@ -243,7 +337,7 @@ TEST_F(PreferencesTest, AcceptsIntegerNumbersAndIgnoresUnknownMembers) {
     EXPECT_TRUE(log_.Captured().empty());
 }
 
-TEST_F(PreferencesTest, AFolderWhereTheFileShouldBeIsDamagedNotFatal) {
+TEST_F(PreferencesTest, AFolderWhereTheFileShouldBeIsUnreadableNotFatal) {
     fs::create_directories(file_);
     prefs_.Load();
     EXPECT_EQ(
