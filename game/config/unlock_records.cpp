@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/preferences.h"
+#include "game/config/text_fields.h"
 #include "game/config/texture_config.h"
 
 namespace lumo {
@@ -12,20 +13,6 @@ namespace {
 constexpr std::string_view kChaptersKey = "unlocked";
 constexpr std::string_view kGalleryKey = "unlocked_img";
 constexpr std::string_view kVolumeKey = "volume";
-
-std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
 
 }  // namespace
 

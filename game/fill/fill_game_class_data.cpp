@@ -1,57 +1,21 @@
 #include "game/fill/fill_game_class_data.h"
 
-#include <charconv>
 #include <cstddef>
+
+#include "game/config/text_fields.h"
 
 namespace lumo {
 
-namespace {
-
-// The header lines come from hand-edited files, so blanks around a number and a written plus
-// sign are accepted; anything else around the digits makes the level unreadable.
-std::optional<int> ParseHeaderInt(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
-        text.remove_prefix(1);
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
-
-std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.emplace_back(text.substr(start));
-            return parts;
-        }
-        parts.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-}  // namespace
-
 std::optional<std::string> FillGameClassData::ParseFromData(std::string_view data, int width,
                                                             int height) {
-    std::string text;
-    text.reserve(data.size());
-    for (char c : data)
-        if (c != '\r') text.push_back(c);
-    const std::vector<std::string> lines = SplitKeepingEmpty(text, '\n');
+    const std::vector<std::string> lines = SplitLinesDroppingCarriageReturns(data);
 
     constexpr std::size_t kHeaderLines = 8;
     if (lines.size() < kHeaderLines)
         return "only " + std::to_string(lines.size()) + " lines, the header needs 8";
-    std::optional<int> finalColor = ParseHeaderInt(lines[0]);
+    std::optional<int> finalColor = ParseWrittenInt(lines[0]);
     if (!finalColor) return "line 1 (final colour) is not a number: \"" + lines[0] + "\"";
-    std::optional<int> steps = ParseHeaderInt(lines[1]);
+    std::optional<int> steps = ParseWrittenInt(lines[1]);
     if (!steps) return "line 2 (steps) is not a number: \"" + lines[1] + "\"";
     finalColorIndex = *finalColor;
     maxStep = *steps;
