@@ -14,6 +14,7 @@
 #include "game/config/texture_config.h"
 #include "game/config/unlock_records.h"
 #include "tests/config/config_test_support.h"
+#include "tests/config/loading_boot.h"
 #include "tests/support/game_stores.h"
 #include "tests/support/test_engine.h"
 
@@ -21,18 +22,7 @@ namespace {
 
 using lumo::ResUtils;
 
-class Boot : public engine::ComponentOf<Boot> {
-  public:
-    bool finished = false;
-    void Start() { StartRoutine(Run()); }
-
-  private:
-    engine::Routine Run() {
-        engine::Routine loading = ResUtils::LoadConfigs(GetEngine(), nullptr);
-        co_await std::move(loading);
-        finished = true;
-    }
-};
+using Boot = lumo::test::LoadingBoot;
 
 struct BundledContentTest : ::testing::Test {
     lumo::test::FreshGameStores stores;  // before the engine, which reads them
