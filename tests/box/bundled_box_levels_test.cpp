@@ -16,15 +16,13 @@
 #include "game/config/setting_stores.h"
 #include "game/config/text_fields.h"
 #include "tests/config/loading_boot.h"
+#include "tests/support/game_stores.h"
 #include "tests/support/test_engine.h"
 
 namespace lumo {
 namespace {
 
 struct BundledBoxLevelsTest : testing::Test {
-    BundledBoxLevelsTest() { ResUtils::ResetStores(); }
-    ~BundledBoxLevelsTest() override { ResUtils::ResetStores(); }
-
     void SetUp() override {
         auto* boot = t.scene().CreateObject("GE")->AddComponent<test::LoadingBoot>();
         boot->Start();
@@ -36,6 +34,7 @@ struct BundledBoxLevelsTest : testing::Test {
         }
     }
 
+    test::FreshGameStores stores;  // before the engine, which reads them
     test::TestEngine t{std::filesystem::path(LUMO_SOURCE_DIR) / "assets"};
     std::vector<BoxPuzClassData> levels;
 };
