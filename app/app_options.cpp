@@ -3,12 +3,15 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "game/version.h"
+
 namespace lumo::app {
 
 std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
     AppOptions o;
     CLI::App cli{"Lumo - a short story game with three mini-games", "lumo"};
     std::string size;
+    bool version = false;
     cli.add_flag(
         "--headless", o.headless,
         "Run without a window: fixed 1/60 s frames of simulated time, as fast as possible");
@@ -36,8 +39,13 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
     cli.add_flag("--cheat", o.cheat,
                  "Every chapter counts as reached; debug keys in the players and mini-games");
     cli.add_flag("--mobile-input", o.mobileInput, "Show the on-screen controls of the phone");
+    cli.add_flag("--version", version, "Print the version and exit");
     try {
         cli.parse(argc, argv);
+        if (version) {
+            std::cout << "lumo " << lumo::GameVersion() << "\n";
+            return ParseExit{0};
+        }
         if (!size.empty()) {
             auto x = size.find('x');
             if (x == std::string::npos) throw CLI::ValidationError("--size", "expected WxH");

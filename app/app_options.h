@@ -29,7 +29,7 @@ struct AppOptions {
 };
 
 struct ParseExit {
-    int code = 0;  // 0 after --help, 2 for a bad command line
+    int code = 0;  // 0 after --help or --version, 2 for a bad command line
 };
 
 std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv);

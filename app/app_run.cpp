@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/content_location.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/input_script.h"
 #include "engine/engine.h"
@@ -23,15 +24,18 @@ namespace lumo::app {
 
 namespace {
 
-engine::EngineOptions EngineOptionsFor(const AppOptions& o, const char* argv0) {
+engine::EngineOptions EngineOptionsFor(const AppOptions& o) {
     engine::EngineOptions e;
     e.headless = o.headless;
     e.seed = o.seed;
-    e.assetsRoot = o.assets.empty() ? engine::FindBundledAssets(std::filesystem::absolute(argv0),
-                                                                LUMO_SOURCE_DIR)
-                                    : o.assets;
+    e.assetsRoot = o.assets;
     e.preferencesFile = o.preferences.empty() ? engine::DefaultPreferencesPath() : o.preferences;
     return e;
+}
+
+// One line that says which content a run plays, so an installed game shows where it looked.
+void NoteContentFolder(engine::Engine& engine, const AppOptions& o) {
+    engine.GetLog().Write("content folder: " + o.assets.string());
 }
 
 SceneOptions SceneOptionsFor(const AppOptions& o) {
@@ -69,7 +73,7 @@ int Finish(engine::Engine& engine, engine::Driver& driver, const AppOptions& o) 
     return code;
 }
 
-int RunHeadless(const AppOptions& o, const char* argv0) {
+int RunHeadless(const AppOptions& o) {
     std::vector<engine::ScriptCommand> commands;
     if (!o.script.empty()) {
         auto text = ReadFile(o.script);
@@ -92,7 +96,8 @@ int RunHeadless(const AppOptions& o, const char* argv0) {
     std::string offscreenError;
     auto offscreen =
         engine::platform::SdlRenderer::Offscreen(o.windowWidth, o.windowHeight, offscreenError);
-    engine::Engine engine(EngineOptionsFor(o, argv0));
+    engine::Engine engine(EngineOptionsFor(o));
+    NoteContentFolder(engine, o);
     engine.GetViewport().Resize(
         {1280, 720}, {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
     engine::Driver driver(engine);
@@ -124,7 +129,7 @@ bool IsFullscreenToggle(const engine::platform::InputEvent& e, bool altHeld) {
            (e.key == engine::Key::F11 || (e.key == engine::Key::Enter && altHeld));
 }
 
-int RunWindowed(const AppOptions& o, const char* argv0) {
+int RunWindowed(const AppOptions& o) {
     using namespace engine::platform;
     std::string error;
     auto window = SdlWindow::Create("Lumo", o.windowWidth, o.windowHeight, error);
@@ -138,10 +143,11 @@ int RunWindowed(const AppOptions& o, const char* argv0) {
         std::cerr << "lumo: cannot draw in the window (" << error << ")\n";
         return 1;
     }
-    engine::EngineOptions options = EngineOptionsFor(o, argv0);
+    engine::EngineOptions options = EngineOptionsFor(o);
     options.headless = false;
     options.audioSampleRate = SdlAudioOutput::kSampleRate;
     engine::Engine engine(options);
+    NoteContentFolder(engine, o);
     auto audio = SdlAudioOutput::Open(error);
     if (!audio) engine.GetLog().Write("no sound device (" + error + "); playing silently");
     engine.AttachWindow(window.get());
@@ -182,8 +188,20 @@ int RunWindowed(const AppOptions& o, const char* argv0) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const char* argv0) {
-    LumoConfig2::SetDataFolder(options.dataFolder);
-    return options.headless ? RunHeadless(options, argv0) : RunWindowed(options, argv0);
+    AppOptions o = options;
+    if (o.assets.empty()) {
+        o.assets = BundledContent(argv0);
+        // Without its content the game would open on an empty screen and look broken.
+        if (o.assets.empty()) {
+            std::cerr << "lumo: the game's content is not installed beside "
+                      << RunningExecutable(argv0).string()
+                      << " (looked for " LUMO_INSTALLED_DATA
+                         " and assets); name it with --assets DIR\n";
+            return 1;
+        }
+    }
+    LumoConfig2::SetDataFolder(o.dataFolder);
+    return o.headless ? RunHeadless(o) : RunWindowed(o);
 }
 
 }  // namespace lumo::app

@@ -1,9 +1,14 @@
 # Shared by ./play and ./test: the Debian packages the build needs, installed when missing.
 # Sourced, not run.
 
-LUMO_PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libstb-dev libvorbis-dev libcli11-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-noto-cjk"
+# What a player's build of the game needs.
+LUMO_GAME_PACKAGES="cmake ninja-build make g++ pkg-config libsdl2-dev libstb-dev libvorbis-dev libcli11-dev nlohmann-json3-dev fonts-noto-cjk"
+# What the project's own builds add: the test and benchmark frameworks, and the checkers of the
+# installed desktop files and manual page.
+LUMO_DEVELOPER_PACKAGES="libgtest-dev libbenchmark-dev desktop-file-utils appstream groff-base jq"
+LUMO_PACKAGES="$LUMO_GAME_PACKAGES $LUMO_DEVELOPER_PACKAGES"
 
-# $1: the package list (default: the list above).
+# $1: the package list (default: all of LUMO_PACKAGES).
 lumo_missing_packages() {
     local missing=""
     for p in ${1:-$LUMO_PACKAGES}; do
@@ -14,7 +19,7 @@ lumo_missing_packages() {
     echo "$missing"
 }
 
-# $1: the package list (default: the list above).
+# $1: the package list (default: all of LUMO_PACKAGES).
 lumo_ensure_packages() {
     local missing
     missing="$(lumo_missing_packages "${1:-$LUMO_PACKAGES}")"

@@ -1,6 +1,7 @@
 #include "engine/prefs/preferences.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -52,6 +53,19 @@ void SyncFolder(const fs::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The home folder of the account the game runs as, from the system's account
+// records; empty when it has none.
+std::string AccountHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return {};
+    return found->pw_dir;
 }
 
 }  // namespace
@@ -225,6 +239,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() const {
+    if (file_.empty()) return SaveFailed("no home folder to keep them in");
     Json floats = Json::object();
     Json strings = Json::object();
     for (const auto& [key, value] : values_) {
@@ -303,7 +318,12 @@ void Preferences::KeepDamagedCopy(std::string_view reason) {
 }
 
 bool Preferences::SaveFailed(std::string_view reason) const {
-    log_.Write("preferences not saved (" + std::string(reason) + "): " + file_.string());
+    if (saveFailureLogged_) return false;
+    saveFailureLogged_ = true;
+    std::string line =
+        "preferences not saved (" + std::string(reason) + "), playing on without storing";
+    if (!file_.empty()) line += ": " + file_.string();
+    log_.Write(line);
     return false;
 }
 
@@ -313,11 +333,17 @@ fs::path DefaultPreferencesPath(const char* xdgDataHome, const char* home) {
     };
     if (usable(xdgDataHome)) return fs::path(xdgDataHome) / "lumo" / "preferences.json";
     if (usable(home)) return fs::path(home) / ".local" / "share" / "lumo" / "preferences.json";
-    return fs::path(".") / "lumo-preferences.json";
+    return {};
 }
 
 fs::path DefaultPreferencesPath() {
-    return DefaultPreferencesPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const char* home = std::getenv("HOME");
+    std::string accountHome;
+    if (home == nullptr || *home == '\0') {
+        accountHome = AccountHome();
+        home = accountHome.c_str();
+    }
+    return DefaultPreferencesPath(std::getenv("XDG_DATA_HOME"), home);
 }
 
 }  // namespace engine

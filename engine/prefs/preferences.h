@@ -51,8 +51,10 @@ class Preferences {
 
     // Writes everything to the file atomically: into TempPathFor(File()),
     // flushed to disk, then renamed over the old file; the folder is created
-    // when missing. On failure logs one line, leaves the old file as it was,
-    // removes the temporary file and returns false. Texts that are not valid
+    // when missing. On failure leaves the old file as it was, removes the
+    // temporary file and returns false; only the first failure is logged, so
+    // a folder that cannot be written does not fill the log while the game
+    // plays on. An empty File() stores nothing. Texts that are not valid
     // UTF-8 are written with U+FFFD in place of the broken bytes.
     bool Save() const;
     // Saves that reached the disk since this object was made.
@@ -83,11 +85,15 @@ class Preferences {
     Log& log_;
     std::map<std::string, Value, std::less<>> values_;
     mutable std::size_t completedSaves_ = 0;
+    mutable bool saveFailureLogged_ = false;
 };
 
 // $XDG_DATA_HOME/lumo/preferences.json, else
-// $HOME/.local/share/lumo/preferences.json, else ./lumo-preferences.json.
-// Unset, empty or relative variables are skipped, as the XDG rules ask.
+// $HOME/.local/share/lumo/preferences.json, with the account's home folder
+// standing in for an unset HOME. Unset, empty or relative values are skipped,
+// as the XDG rules ask. Empty when there is no home at all: the game then
+// stores nothing rather than write into whatever folder it was started in,
+// which may be the install folder.
 std::filesystem::path DefaultPreferencesPath();
 
 // The same choice from given values (null for unset), so it can be checked

@@ -224,12 +224,14 @@ void ResourceLoader::Refuse(std::string_view name, std::string_view why) const {
     log_.Write("resource refused (" + std::string(why) + "): " + PrintableName(name));
 }
 
-fs::path FindBundledAssets(const fs::path& executablePath, const fs::path& sourceDir) {
+fs::path FindBundledAssets(const fs::path& executablePath, const fs::path& installedData,
+                           const fs::path& sourceDir) {
     std::vector<fs::path> candidates;
     if (!executablePath.empty()) {
         const fs::path folder = executablePath.parent_path();
+        if (!installedData.empty())
+            candidates.push_back((folder / installedData).lexically_normal());
         candidates.push_back(folder / "assets");
-        candidates.push_back(folder.parent_path() / "assets");
     }
     if (!sourceDir.empty()) candidates.push_back(sourceDir / "assets");
     for (const fs::path& candidate : candidates) {

@@ -76,10 +76,13 @@ class ResourceLoader {
     Log& log_;
 };
 
-// Where the bundled assets live when nobody says otherwise: an "assets"
-// folder next to the executable, else one folder up (an executable in a
-// build directory), else the source tree's. Empty when none exists.
+// Where the bundled assets live when nobody says otherwise: the installed
+// data folder (`installedData`, relative to the executable's folder, so an
+// installed tree can be moved or staged under DESTDIR), else an "assets"
+// folder beside the executable, else the source tree's. Empty when none
+// exists.
 std::filesystem::path FindBundledAssets(const std::filesystem::path& executablePath,
+                                        const std::filesystem::path& installedData,
                                         const std::filesystem::path& sourceDir);
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_widgets.h"
+#include "game/version.h"
 
 namespace lumo {
 
@@ -172,14 +173,16 @@ void BuildAboutUI(engine::Scene& scene) {
     engine::Object* panel = &MakePanel(scene, root, "panel", {660, 460})->GetObject();
     MakeLabel(scene, panel, "title", {0, 28, 660, 50}, "关于 Lumo", 36, palette::kText,
               HorizontalAlign::Center);
-    MakeLabel(scene, panel, "body", {60, 100, 540, 220},
+    MakeLabel(scene, panel, "body", {60, 100, 540, 180},
               "一个关于颜色、箱子与节拍的小故事。\n"
               "跟着对话走完三个小游戏：填色、推箱子和节拍，"
               "在画廊里收集故事里见过的画面。\n\n"
               "鼠标、键盘或触屏都可以玩。",
               24, palette::kTextSoft);
-    MakeLabel(scene, panel, "credits", {60, 320, 540, 30}, "Lumo 制作组", 20, palette::kTextSoft,
+    MakeLabel(scene, panel, "credits", {60, 286, 540, 30}, "Lumo 制作组", 20, palette::kTextSoft,
               HorizontalAlign::Center);
+    MakeLabel(scene, panel, "version", {60, 320, 540, 30}, "版本 " + std::string(GameVersion()), 20,
+              palette::kTextSoft, HorizontalAlign::Center);
     // The close button sits on the panel but belongs to the window's root.
     MakeButton(scene, root, "m_btnClose", {520, 500, 240, 56}, "关闭", ButtonKind::Primary);
     window->AddComponent<AboutUI>();

@@ -50,6 +50,15 @@ TEST(CommandLine, OptionsParseAndBadOnesExitWithTwo) {
     EXPECT_EQ(std::get<ParseExit>(help).code, 0);
 }
 
+TEST(CommandLine, VersionPrintsTheProjectVersionAndExitsZero) {
+    testing::internal::CaptureStdout();
+    auto parsed = Parse({"--version"});
+    const std::string printed = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(std::holds_alternative<ParseExit>(parsed));
+    EXPECT_EQ(std::get<ParseExit>(parsed).code, 0);
+    EXPECT_EQ(printed, "lumo " LUMO_PROJECT_VERSION "\n");
+}
+
 TEST(CommandLine, HeadlessRunForTwoSecondsWritesADumpAndExitsZero) {
     lumo::test::TempDir dir;
     std::string dump = (dir / "out.json").string();

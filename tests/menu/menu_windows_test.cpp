@@ -11,6 +11,7 @@
 #include "game/config/unlock_records.h"
 #include "game/director/game_state.h"
 #include "game/director/ge.h"
+#include "game/menu/about_ui.h"
 #include "game/menu/button_click_sfx.h"
 #include "game/menu/catalogy_ui.h"
 #include "game/menu/confirm_ui.h"
@@ -117,6 +118,15 @@ TEST_F(MenuWindows, ButtonsClickWithTheCommonSoundOrTheirOwn) {
     own->GetComponent<engine::Button>()->Click();
     run.D().Step();
     EXPECT_EQ(SoundCopies(), 0);
+}
+
+TEST_F(MenuWindows, AboutShowsTheBuildsVersionAndCloses) {
+    run.Click("MenuUI/root/menus/m_btnAbout");
+    ASSERT_TRUE(AboutUI::I()->IsShown());
+    EXPECT_EQ(run.Find("AboutUI/root/panel/version")->GetComponent<engine::Label>()->Text(),
+              "版本 " LUMO_PROJECT_VERSION);
+    run.Click("AboutUI/root/m_btnClose");
+    EXPECT_FALSE(AboutUI::I()->IsShown());
 }
 
 TEST_F(MenuWindows, ClearingTheUnlocksChangesAShownMenuOnlyWhenItIsShownAgain) {

@@ -390,7 +390,7 @@ TEST_F(PreferencesTest, FailedWriteLeavesTheOldFileUntouched) {
     EXPECT_TRUE(fs::is_directory(Preferences::TempPathFor(file_)));
     ASSERT_EQ(log_.Captured().size(), 1u);
     EXPECT_TRUE(log_.Captured()[0].starts_with("preferences not saved ("));
-    EXPECT_TRUE(log_.Captured()[0].ends_with("): " + file_.string()));
+    EXPECT_TRUE(log_.Captured()[0].ends_with("), playing on without storing: " + file_.string()));
 }
 
 TEST_F(PreferencesTest, FailedRenameLeavesTheTargetAndNoTemporaryFile) {
@@ -403,12 +403,28 @@ TEST_F(PreferencesTest, FailedRenameLeavesTheTargetAndNoTemporaryFile) {
     EXPECT_TRUE(log_.Captured()[0].starts_with("preferences not saved ("));
 }
 
-TEST_F(PreferencesTest, FolderThatCannotBeCreatedFailsTheSave) {
+TEST_F(PreferencesTest, FolderThatCannotBeCreatedFailsEverySaveButIsLoggedOnce) {
     temp_.Write("data", "a file where the folder should be");
     prefs_.SetFloat("volume", 0.5f);
     EXPECT_FALSE(prefs_.Save());
+    prefs_.SetFloat("volume", 0.7f);
+    EXPECT_FALSE(prefs_.Save());
     EXPECT_EQ(lumo_test::ReadFile(temp_.Path() / "data"), "a file where the folder should be");
-    EXPECT_EQ(log_.Captured().size(), 1u);
+    ASSERT_EQ(log_.Captured().size(), 1u);
+    EXPECT_TRUE(log_.Captured()[0].starts_with("preferences not saved ("));
+    EXPECT_TRUE(log_.Captured()[0].ends_with("playing on without storing: " + file_.string()));
+    EXPECT_EQ(prefs_.GetFloat("volume"), 0.7f) << "the running game keeps its settings";
+}
+
+TEST_F(PreferencesTest, NoFileStoresNothing) {
+    Preferences nowhere{fs::path(), log_};
+    nowhere.Load();
+    nowhere.SetFloat("volume", 0.5f);
+    EXPECT_FALSE(nowhere.Save());
+    EXPECT_EQ(log_.Captured(),
+              (Lines{"preferences not saved (no home folder to keep them in), playing on without "
+                     "storing"}));
+    EXPECT_EQ(nowhere.GetFloat("volume"), 0.5f);
 }
 
 struct DefaultPathCase {
@@ -435,7 +451,8 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultPathCase{nullptr, "/home/p", "/home/p/.local/share/lumo/preferences.json"},
         DefaultPathCase{"", "/home/p", "/home/p/.local/share/lumo/preferences.json"},
         DefaultPathCase{"relative/xdg", "/home/p", "/home/p/.local/share/lumo/preferences.json"},
-        DefaultPathCase{nullptr, nullptr, "./lumo-preferences.json"},
-        DefaultPathCase{"", "", "./lumo-preferences.json"}));
+        DefaultPathCase{"/xdg", nullptr, "/xdg/lumo/preferences.json"},
+        DefaultPathCase{nullptr, "relative/home", ""}, DefaultPathCase{nullptr, nullptr, ""},
+        DefaultPathCase{"", "", ""}));
 
 }  // namespace

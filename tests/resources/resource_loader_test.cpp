@@ -285,29 +285,32 @@ TEST_F(ResourceLoaderTest, HarmlessSpellingsOfAnInsideNameAreAccepted) {
 
 class FindBundledAssetsTest : public testing::Test {
   protected:
+    fs::path Find() { return engine::FindBundledAssets(exe_, "../share/lumo", source_); }
+
     lumo_test::TempFolder temp_;
-    fs::path exe_ = temp_.Path() / "build/bin/lumo";
+    fs::path exe_ = temp_.Path() / "usr/bin/lumo";
     fs::path source_ = temp_.Path() / "src";
 };
 
-TEST_F(FindBundledAssetsTest, PrefersTheFolderNextToTheExecutable) {
-    fs::create_directories(temp_.Path() / "build/bin/assets");
-    fs::create_directories(temp_.Path() / "build/assets");
+TEST_F(FindBundledAssetsTest, PrefersTheInstalledDataFolder) {
+    fs::create_directories(temp_.Path() / "usr/share/lumo");
+    fs::create_directories(temp_.Path() / "usr/bin/assets");
     fs::create_directories(source_ / "assets");
-    EXPECT_EQ(engine::FindBundledAssets(exe_, source_), temp_.Path() / "build/bin/assets");
+    EXPECT_EQ(Find(), temp_.Path() / "usr/share/lumo");
 }
 
-TEST_F(FindBundledAssetsTest, ThenOneFolderUpThenTheSourceTree) {
+TEST_F(FindBundledAssetsTest, ThenBesideTheExecutableThenTheSourceTree) {
     fs::create_directories(source_ / "assets");
-    EXPECT_EQ(engine::FindBundledAssets(exe_, source_), source_ / "assets");
-    fs::create_directories(temp_.Path() / "build/assets");
-    EXPECT_EQ(engine::FindBundledAssets(exe_, source_), temp_.Path() / "build/assets");
+    EXPECT_EQ(Find(), source_ / "assets");
+    fs::create_directories(temp_.Path() / "usr/bin/assets");
+    EXPECT_EQ(Find(), temp_.Path() / "usr/bin/assets");
 }
 
 TEST_F(FindBundledAssetsTest, EmptyWhenThereIsNone) {
-    temp_.Write("build/bin/assets", "a file, not a folder");
-    EXPECT_EQ(engine::FindBundledAssets(exe_, source_), fs::path());
-    EXPECT_EQ(engine::FindBundledAssets(exe_, fs::path()), fs::path());
+    temp_.Write("usr/share/lumo", "a file, not a folder");
+    temp_.Write("usr/bin/assets", "a file, not a folder");
+    EXPECT_EQ(Find(), fs::path());
+    EXPECT_EQ(engine::FindBundledAssets(exe_, "../share/lumo", fs::path()), fs::path());
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ std::filesystem::path GameFixture(const std::string& name) {
     return std::filesystem::path(LUMO_TEST_FIXTURES) / name;
 }
 
-GameRun::GameRun(SceneOptions options, std::filesystem::path assets)
-    : options_(options), assets_(assets.empty() ? GameFixture("game") : std::move(assets)) {
+GameRun::GameRun(SceneOptions options, std::filesystem::path assets, std::filesystem::path prefs)
+    : options_(options),
+      assets_(assets.empty() ? GameFixture("game") : std::move(assets)),
+      prefsFile_(prefs.empty() ? temp_ / "prefs.json" : std::move(prefs)) {
     ResetGameStores();
     Start();
 }

@@ -36,8 +36,10 @@ std::filesystem::path GameFixture(const std::string& name);
 
 class GameRun {
   public:
-    // Runs on the small game fixture (tests/fixtures/game), or on another content folder.
-    explicit GameRun(SceneOptions options = {}, std::filesystem::path assets = {});
+    // Runs on the small game fixture (tests/fixtures/game), or on another content folder; the
+    // preferences live in a temporary folder unless `prefs` names another file.
+    explicit GameRun(SceneOptions options = {}, std::filesystem::path assets = {},
+                     std::filesystem::path prefs = {});
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
@@ -84,7 +86,7 @@ class GameRun {
     bool LogHas(std::string_view part) const { return CountLog(part) > 0; }
     void ClearLog() { engine_->GetLog().ClearCaptured(); }
 
-    std::filesystem::path PrefsFile() const { return temp_ / "prefs.json"; }
+    const std::filesystem::path& PrefsFile() const { return prefsFile_; }
 
   private:
     void Start();
@@ -92,6 +94,7 @@ class GameRun {
     TempDir temp_;
     SceneOptions options_;
     std::filesystem::path assets_;
+    std::filesystem::path prefsFile_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Driver> driver_;
 };
