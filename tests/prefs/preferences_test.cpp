@@ -58,6 +58,14 @@ TEST_F(PreferencesTest, MissingFileReadsEmptyWithoutAWord) {
     EXPECT_TRUE(log_.Captured().empty());
 }
 
+// Built up rather than written "f" + std::to_string(i), which GCC 12 at -O3 flags with a false
+// -Wrestrict warning.
+std::string FloatKey(std::size_t i) {
+    std::string key = "f";
+    key += std::to_string(i);
+    return key;
+}
+
 TEST_F(PreferencesTest, FloatsRoundTripExactly) {
     const std::vector<float> values = {0.0f,
                                        -0.0f,
@@ -71,11 +79,11 @@ TEST_F(PreferencesTest, FloatsRoundTripExactly) {
                                        3.14159265f,
                                        std::numeric_limits<float>::denorm_min()};
     for (std::size_t i = 0; i < values.size(); ++i)
-        prefs_.SetFloat("f" + std::to_string(i), values[i]);
+        prefs_.SetFloat(FloatKey(i), values[i]);
     ASSERT_TRUE(prefs_.Save());
     const Preferences again = Reopened();
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string key = "f" + std::to_string(i);
+        const std::string key = FloatKey(i);
         ASSERT_TRUE(again.HasKey(key)) << key;
         EXPECT_EQ(again.GetFloat(key, 42.0f), values[i]) << key;
         EXPECT_EQ(std::signbit(again.GetFloat(key, 42.0f)), std::signbit(values[i])) << key;
