@@ -194,7 +194,7 @@ int RunApp(const AppOptions& options, const char* argv0) {
         // Without its content the game would open on an empty screen and look broken.
         if (o.assets.empty()) {
             std::cerr << "lumo: the game's content is not installed beside "
-                      << RunningExecutable(argv0).string()
+                      << engine::RunningExecutable(argv0).string()
                       << " (looked for " LUMO_INSTALLED_DATA
                          " and assets); name it with --assets DIR\n";
             return 1;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a finished build under a temporary DESTDIR, checks what a desktop reads from the
 # installed files, and plays the installed game from outside the source tree with no --assets:
-# it must find its installed content and reach the menu.
+# it must find its installed content and reach the menu, and the installed checker must find and
+# pass the same content.
 # Usage: tools/check_install.sh BUILD_DIR VERSION APP_ID
 set -euo pipefail
 build="$1"
@@ -22,7 +23,7 @@ DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$work/install.log
     fail "cmake --install: $(cat "$work/install.log")"
 root="$stage$prefix"
 
-for file in bin/lumo share/lumo/external/configs/game_setting.txt \
+for file in bin/lumo bin/lumo-check share/lumo/external/configs/game_setting.txt \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     share/man/man6/lumo.6 "share/icons/hicolor/scalable/apps/$app_id.svg"; do
     [ -f "$root/$file" ] || fail "not installed: $file"
@@ -70,4 +71,7 @@ jq -e '.stores.loaded == true and (.stores.DialogueConfig.dialogues | length) > 
        and any(.objects[]; .path == "MenuUI" and .shown == true)' \
     "$work/menu.json" >/dev/null || fail "the installed game did not reach the menu"
 
-echo "installed game reached the menu; desktop entry, metainfo and manual page check out"
+(cd "$home" && env -i HOME="$home" PATH="$root/bin:/usr/bin:/bin" lumo-check >"$work/check.log" 2>&1) ||
+    fail "the installed checker refused the installed content: $(cat "$work/check.log")"
+
+echo "installed game reached the menu; checker, desktop entry, metainfo and manual page check out"

@@ -224,6 +224,15 @@ void ResourceLoader::Refuse(std::string_view name, std::string_view why) const {
     log_.Write("resource refused (" + std::string(why) + "): " + PrintableName(name));
 }
 
+fs::path RunningExecutable(const char* argv0) {
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error && self.is_absolute()) return self;
+    if (argv0 == nullptr || *argv0 == '\0') return {};
+    fs::path given = fs::absolute(argv0, error);
+    return error ? fs::path() : given;
+}
+
 fs::path FindBundledAssets(const fs::path& executablePath, const fs::path& installedData,
                            const fs::path& sourceDir) {
     std::vector<fs::path> candidates;

@@ -76,6 +76,11 @@ class ResourceLoader {
     Log& log_;
 };
 
+// The running program's own file. A program started through PATH gets only
+// its bare name in argv[0], so the system's answer comes first and argv[0]
+// is the fallback.
+std::filesystem::path RunningExecutable(const char* argv0);
+
 // Where the bundled assets live when nobody says otherwise: the installed
 // data folder (`installedData`, relative to the executable's folder, so an
 // installed tree can be moved or staged under DESTDIR), else an "assets"

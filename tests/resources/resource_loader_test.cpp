@@ -283,6 +283,13 @@ TEST_F(ResourceLoaderTest, HarmlessSpellingsOfAnInsideNameAreAccepted) {
     EXPECT_EQ(loader_.LoadText("external/configs/game_setting.txt"), "speed=3");
 }
 
+TEST(RunningExecutable, IsTheProgramsOwnFileNotWhatArgvZeroClaims) {
+    const fs::path self = engine::RunningExecutable("lumo");
+    EXPECT_TRUE(self.is_absolute());
+    EXPECT_EQ(self.filename(), "lumo_tests");
+    EXPECT_TRUE(fs::is_regular_file(self));
+}
+
 class FindBundledAssetsTest : public testing::Test {
   protected:
     fs::path Find() { return engine::FindBundledAssets(exe_, "../share/lumo", source_); }

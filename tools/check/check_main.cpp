@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
     if (assets.empty())
-        assets = engine::FindBundledAssets(std::filesystem::absolute(argv[0]), LUMO_SOURCE_DIR);
+        assets = engine::FindBundledAssets(engine::RunningExecutable(argv[0]), LUMO_INSTALLED_DATA,
+                                           LUMO_SOURCE_DIR);
     std::error_code error;
     if (assets.empty() || !std::filesystem::is_directory(assets / "external", error)) {
         std::cerr << "lumo-check: no content folder at '" << assets.string()
