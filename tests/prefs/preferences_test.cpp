@@ -78,8 +78,7 @@ TEST_F(PreferencesTest, FloatsRoundTripExactly) {
                                        -FLT_MAX,
                                        3.14159265f,
                                        std::numeric_limits<float>::denorm_min()};
-    for (std::size_t i = 0; i < values.size(); ++i)
-        prefs_.SetFloat(FloatKey(i), values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) prefs_.SetFloat(FloatKey(i), values[i]);
     ASSERT_TRUE(prefs_.Save());
     const Preferences again = Reopened();
     for (std::size_t i = 0; i < values.size(); ++i) {
