@@ -23,7 +23,7 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     GE* director = BuildDirector(scene, options, roots);
     BuildFillGameMode(scene, roots.fillGame);
     BuildBoxPuzGameMode(scene, roots.boxPuzGame);
-    BuildMusicGameMode(scene, roots.musicGame);
+    BuildMusicGameMode(scene, roots.musicGame, options);
 
     director->menuAnimator = BuildMenuUI(scene, roots.menu);
     BuildBubbleUI(scene);

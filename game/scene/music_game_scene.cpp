@@ -1,14 +1,263 @@
 #include "game/scene/music_game_scene.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/media/texture_cache.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "game/director/mode_screen.h"
+#include "game/music/beat_entity.h"
+#include "game/music/moving_down.h"
 #include "game/music/music_game.h"
-#include "game/scene/mode_placeholder_scene.h"
+#include "game/music/music_game_ui.h"
+#include "game/music/note_object.h"
+#include "game/scene/canvas_order.h"
+#include "game/scene/palette.h"
+#include "game/scene/rhythm_characters.h"
+#include "game/scene/rhythm_pictures.h"
+#include "game/scene/scene_widgets.h"
 
 namespace lumo {
 
-void BuildMusicGameMode(engine::Scene& scene, engine::Object* musicGameRoot) {
-    BuildModePlaceholder(scene, musicGameRoot, "节拍");
-    scene.CreateObject("MusicGame", musicGameRoot)->AddComponent<MusicGame>();
+namespace {
+
+constexpr float kPixelsPerUnit = 72;  // the camera's layout units per world unit
+
+// Sizes in world units. A beat is larger than a finger tip on a phone held sideways.
+constexpr float kBeatSize = 1.1f;
+constexpr float kRingSize = 1.7f;
+constexpr float kGlowSize = 2.6f;
+constexpr float kLaneHeight = 1.7f;
+constexpr float kLaneWidth = 18;
+constexpr float kEffectSize = 1.0f;
+
+// Characters: Kavo beside the ring, playing the beats; Rell on the right above the lane,
+// cheering when a hit pleases her.
+constexpr engine::Vec3 kKavoPosition{-7.3f, -0.6f, 0};
+constexpr engine::Vec3 kRellPosition{5.6f, 1.6f, 0};
+constexpr engine::Vec3 kNoteSpawn{-4.6f, 0.1f, 0};
+constexpr engine::Vec3 kHeartSpawn{5.6f, 3.4f, 0};
+
+// Sorting orders of the mode's sprites; notes and hearts draw at NoteObject::kSortingOrder.
+constexpr int kBackdropOrder = -20;
+constexpr int kTwinkleOrder = -15;
+constexpr int kLaneOrder = -5;
+constexpr int kRingOrder = -4;
+constexpr int kLightOrder = -3;
+constexpr int kCharacterOrder = 2;
+constexpr int kBeatOrder = 8;
+
+constexpr engine::Color kBackdropTint{0.45f, 0.42f, 0.6f, 1};
+constexpr engine::Color kRingColor = engine::Color::Hex(0xf2b45a);
+
+// The window, in layout units from the top-left. The numbers stand right by the ring, so the
+// eye stays on the lane: the combo above it, the beat counter below.
+constexpr float kRingLayoutX = 640 + kBeatFinalPoint.x * kPixelsPerUnit;  // 309
+constexpr float kRingLayoutY = 360 - kRhythmLaneY * kPixelsPerUnit;       // 454
+constexpr Box kComboBox{kRingLayoutX - 120, kRingLayoutY - 250, 240, 84};
+constexpr Box kComboCaptionBox{kRingLayoutX - 120, kRingLayoutY - 170, 240, 34};
+constexpr Box kBeatsBox{kRingLayoutX - 120, kRingLayoutY + 76, 240, 40};
+constexpr Box kKeyHintBox{kRingLayoutX + 150, kRingLayoutY + 76, 560, 40};
+constexpr Box kButtonBox{1060, 520, 190, 170};
+constexpr Box kTouchHintBox{700, 600, 350, 40};
+
+engine::SpriteRenderer* AddSprite(engine::Object& object, engine::TexturePtr picture,
+                                  engine::Color color, int order, float pixelsPerUnit) {
+    auto* sprite = object.AddComponent<engine::SpriteRenderer>(std::move(picture), color, order);
+    sprite->SetPixelsPerUnit(pixelsPerUnit);
+    return sprite;
+}
+
+int Pixels(float units) {
+    return static_cast<int>(units * kPixelsPerUnit);
+}
+
+void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
+    engine::Object* backdrop = scene.CreateObject("backdrop", root);
+    // The 128 x 72 night picture stretched over the camera's 17.8 x 10 units.
+    AddSprite(*backdrop, textures.Load("external/images/bg/night"), kBackdropTint, kBackdropOrder,
+              7.2f);
+    // A few twinkles drift slowly down behind everything while the music plays.
+    const engine::TexturePtr twinkle =
+        textures.FromImage("music/twinkle", rhythm_pictures::Twinkle(24));
+    const engine::Vec3 spots[] = {{-6, 4.2f, 0},   {-1.5f, 3.6f, 0}, {2.5f, 4.6f, 0},
+                                  {7.5f, 3.9f, 0}, {0.8f, 2.4f, 0},  {-3.8f, 2.9f, 0}};
+    for (std::size_t k = 0; k < std::size(spots); ++k) {
+        engine::Object* star = scene.CreateObject("twinkle_" + std::to_string(k), root);
+        star->SetLocalPosition(spots[k]);
+        AddSprite(*star, twinkle, {1, 1, 1, 0.7f}, kTwinkleOrder, 36);
+        star->AddComponent<MovingDown>()->speed = 0.08f + 0.03f * static_cast<float>(k % 3);
+    }
+    engine::Object* lane = scene.CreateObject("lane", root);
+    lane->SetLocalPosition({0, kRhythmLaneY, 0});
+    AddSprite(*lane,
+              textures.FromImage("music/lane",
+                                 rhythm_pictures::Lane(Pixels(kLaneWidth), Pixels(kLaneHeight))),
+              engine::Color::White(), kLaneOrder, kPixelsPerUnit);
+}
+
+engine::Object* BuildBeatTemplate(engine::Scene& scene, engine::Object* parent,
+                                  engine::TextureCache& textures) {
+    engine::Object* beat = scene.CreateObject("beatTemplate", parent);
+    beat->SetActive(false);
+    // A beat created this frame stands here until the game moves it: at the create point,
+    // outside the trigger box.
+    beat->SetPosition(kBeatCreatePoint);
+    auto* entity = beat->AddComponent<BeatEntity>();
+    entity->spriteRenderer =
+        AddSprite(*beat, textures.FromImage("music/beat", rhythm_pictures::Beat(Pixels(kBeatSize))),
+                  engine::Color::White(), kBeatOrder, kPixelsPerUnit);
+    return beat;
+}
+
+// A note or heart template: its pictures are children, all hidden until one is picked.
+engine::Object* BuildEffectTemplate(engine::Scene& scene, engine::Object* parent,
+                                    const std::string& name, engine::TextureCache& textures) {
+    engine::Object* effect = scene.CreateObject(name, parent);
+    effect->SetActive(false);
+    auto* note = effect->AddComponent<NoteObject>();
+    note->moveUpRange = {0.6f, 1.4f};
+    const int size = Pixels(kEffectSize);
+    const engine::TexturePtr single =
+        textures.FromImage("music/note_single", rhythm_pictures::Note(size, false));
+    const engine::TexturePtr beamed =
+        textures.FromImage("music/note_beamed", rhythm_pictures::Note(size, true));
+    const engine::TexturePtr heart =
+        textures.FromImage("music/heart", rhythm_pictures::Heart(size));
+    struct Picture {
+        const char* name;
+        engine::TexturePtr texture;
+        engine::Color tint;
+        bool isNote;
+    };
+    const Picture pictures[] = {
+        {"note_single", single, engine::Color::White(), true},
+        {"note_beamed", beamed, engine::Color::White(), true},
+        {"heart_pink", heart, engine::Color::White(), false},
+        {"heart_red", heart, engine::Color::Hex(0xff8a70), false},
+    };
+    for (const Picture& p : pictures) {
+        engine::Object* picture = scene.CreateObject(p.name, effect);
+        AddSprite(*picture, p.texture, p.tint, NoteObject::kSortingOrder, kPixelsPerUnit);
+        (p.isNote ? note->notes : note->hearts).emplace_back(picture);
+        note->allObjects.emplace_back(picture);
+    }
+    return effect;
+}
+
+engine::Object* Point(engine::Scene& scene, engine::Object* parent, const std::string& name,
+                      engine::Vec3 at) {
+    engine::Object* point = scene.CreateObject(name, parent);
+    point->SetLocalPosition(at);
+    return point;
+}
+
+struct UiParts {
+    engine::Object* keyHint = nullptr;
+};
+
+UiParts BuildMusicGameUI(engine::Scene& scene, engine::Object* musicGameRoot,
+                         const SceneOptions& options) {
+    using engine::HorizontalAlign;
+    using engine::VerticalAlign;
+    engine::Object* window = MakeWindowObject(scene, "MusicGameUI", canvas_order::kModeScreens);
+    engine::Object* root = MakeWindowRoot(scene, window);
+
+    engine::Label* combo = MakeLabel(scene, root, "m_lblCombo", kComboBox, "0", 72, palette::kText,
+                                     HorizontalAlign::Center, VerticalAlign::Middle);
+    // The punch grows the number from its middle, so the box is held by its centre.
+    if (auto* rect = combo->GetObject().GetComponent<engine::RectTransform>()) {
+        rect->SetPivot({0.5f, 0.5f});
+        rect->SetAnchoredPosition(
+            {kComboBox.x + kComboBox.w / 2, -(kComboBox.y + kComboBox.h / 2)});
+    }
+    MakeLabel(scene, root, "comboCaption", kComboCaptionBox, "连击", 28, palette::kTextSoft,
+              HorizontalAlign::Center, VerticalAlign::Middle);
+    MakeLabel(scene, root, "m_lblBeats", kBeatsBox, "0/0", 32, palette::kText,
+              HorizontalAlign::Center, VerticalAlign::Middle);
+    UiParts parts;
+    parts.keyHint = &MakeLabel(scene, root, "keyHint", kKeyHintBox, "节拍进圈时按空格键", 32,
+                               palette::kAccent, HorizontalAlign::Left, VerticalAlign::Middle)
+                         ->GetObject();
+    engine::Object* touchHint =
+        &MakeLabel(scene, root, "m_goHint", kTouchHintBox, "节拍进圈时点右边的按钮", 30,
+                   palette::kAccent, HorizontalAlign::Right, VerticalAlign::Middle)
+             ->GetObject();
+    touchHint->SetActive(false);
+    engine::Button* press =
+        MakeButton(scene, root, "m_btnMobileClick", kButtonBox, "拍", ButtonKind::Primary);
+    if (auto* caption = press->GetObject().Find("label"))
+        if (auto* label = caption->GetComponent<engine::Label>()) label->SetFontSize(64);
+    // Only a touch screen needs the button; with keys the lane stays uncluttered.
+    press->GetObject().SetActive(options.mobileInput);
+
+    window->AddComponent<MusicGameUI>();
+    window->AddComponent<ModeScreen>(musicGameRoot);
+    return parts;
+}
+
+}  // namespace
+
+void BuildMusicGameMode(engine::Scene& scene, engine::Object* musicGameRoot,
+                        const SceneOptions& options) {
+    engine::TextureCache& textures = scene.GetEngine().Textures();
+    BuildScenery(scene, musicGameRoot, textures);
+
+    engine::Object* gameObject = scene.CreateObject("MusicGame", musicGameRoot);
+    engine::Object* createPoint = Point(scene, gameObject, "beatCreatePoint", kBeatCreatePoint);
+    engine::Object* finalPoint = Point(scene, gameObject, "beatFinalPoint", kBeatFinalPoint);
+
+    engine::Object* trigger = Point(scene, gameObject, "triggerArea", kBeatFinalPoint);
+    auto* area = trigger->AddComponent<engine::BoxCollider2D>();
+    area->size = kTriggerSize;
+    engine::Object* ring = scene.CreateObject("ring", trigger);
+    AddSprite(*ring,
+              textures.FromImage("music/ring", rhythm_pictures::TriggerRing(Pixels(kRingSize))),
+              kRingColor, kRingOrder, kPixelsPerUnit);
+    engine::Object* light = scene.CreateObject("light", trigger);
+    engine::SpriteRenderer* lightSprite = AddSprite(
+        *light, textures.FromImage("music/glow", rhythm_pictures::Glow(Pixels(kGlowSize))),
+        {1, 1, 1, 0}, kLightOrder, kPixelsPerUnit);
+
+    engine::Object* beatTemplate = BuildBeatTemplate(scene, gameObject, textures);
+    engine::Object* noteTemplate = BuildEffectTemplate(scene, gameObject, "noteTemplate", textures);
+    engine::Object* heartTemplate =
+        BuildEffectTemplate(scene, gameObject, "heartTemplate", textures);
+    engine::Object* noteSpawn = Point(scene, gameObject, "noteSpawnPoint", kNoteSpawn);
+    engine::Object* heartSpawn = Point(scene, gameObject, "heartSpawnPoint", kHeartSpawn);
+
+    RhythmCharacter kavo = BuildRhythmKavo(scene, gameObject, kKavoPosition, kCharacterOrder);
+    RhythmCharacter rell = BuildRhythmRell(scene, gameObject, kRellPosition, kCharacterOrder);
+
+    UiParts ui = BuildMusicGameUI(scene, musicGameRoot, options);
+
+    auto* game = gameObject->AddComponent<MusicGame>();
+    game->beatTemplate = beatTemplate;
+    game->beatCreatePoint = createPoint;
+    game->beatFinalPoint = finalPoint;
+    game->triggerArea = area;
+    game->noteSpawnPoint = noteSpawn;
+    game->heartSpawnPoint = heartSpawn;
+    game->noteObject = noteTemplate;
+    game->heartObject = heartTemplate;
+    game->lightObject = lightSprite;
+    game->hintObject = ui.keyHint;
+    game->spKavo = kavo.skeleton;
+    game->spRell = rell.skeleton;
+    game->kavoAnimator = kavo.animator;
+    game->anim_kavo_idle = kKavoIdle;
+    game->anim_kavo_miss = kKavoMiss;
+    game->anim_rell_idle = kRellIdle;
+    game->anim_rell_hit = kRellCheer;
 }
 
 }  // namespace lumo

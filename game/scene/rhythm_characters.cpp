@@ -1,0 +1,179 @@
+#include "game/scene/rhythm_characters.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/anim/anim_set.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/skeleton_animation.h"
+#include "engine/engine.h"
+#include "engine/media/texture_cache.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "game/scene/rhythm_pictures.h"
+
+namespace lumo {
+
+namespace {
+
+constexpr float kPixelsPerUnit = 72;  // the camera's layout units per world unit
+
+// Kavo's bones move in his own space: body at the origin, head above it, arms at its sides.
+// The colour keys are the parts' tints, so a miss can turn him grey and back.
+constexpr const char* kKavoSkeleton = R"({
+  "clips": {
+    "idle": { "length": 1.2, "tracks": [
+      { "part": "body", "property": "scale", "keys": [[0, [1, 1]], [0.6, [1.04, 0.96]], [1.2, [1, 1]]] },
+      { "part": "head", "property": "position", "keys": [[0, [0, 1.25]], [0.6, [0, 1.18]], [1.2, [0, 1.25]]] },
+      { "part": "armL", "property": "rotation", "keys": [[0, -6], [0.6, 6], [1.2, -6]] },
+      { "part": "armR", "property": "rotation", "keys": [[0, 6], [0.6, -6], [1.2, 6]] },
+      { "part": "head", "property": "rotation", "keys": [[0, 0], [1.2, 0]] },
+      { "part": "body", "property": "color", "keys": [[0, "#f4a340"], [1.2, "#f4a340"]] },
+      { "part": "head", "property": "color", "keys": [[0, "#f7c063"], [1.2, "#f7c063"]] },
+      { "part": "armL/hand", "property": "color", "keys": [[0, "#f4a340"], [1.2, "#f4a340"]] },
+      { "part": "armR/hand", "property": "color", "keys": [[0, "#f4a340"], [1.2, "#f4a340"]] }
+    ] },
+    "miss": { "length": 0.9, "tracks": [
+      { "part": "body", "property": "scale", "keys": [[0, [1, 1]], [0.12, [1.12, 0.8]], [0.7, [1.08, 0.84]], [0.9, [1, 1]]] },
+      { "part": "head", "property": "position", "keys": [[0, [0, 1.25]], [0.12, [0.15, 0.85]], [0.7, [0.15, 0.9]], [0.9, [0, 1.25]]] },
+      { "part": "head", "property": "rotation", "keys": [[0, 0], [0.12, -28], [0.7, -24], [0.9, 0]] },
+      { "part": "armL", "property": "rotation", "keys": [[0, 0], [0.12, -35], [0.7, -30], [0.9, 0]] },
+      { "part": "armR", "property": "rotation", "keys": [[0, 0], [0.12, 35], [0.7, 30], [0.9, 0]] },
+      { "part": "body", "property": "color", "keys": [[0, "#f4a340"], [0.1, "#7d88a6"], [0.7, "#7d88a6"], [0.9, "#f4a340"]] },
+      { "part": "head", "property": "color", "keys": [[0, "#f7c063"], [0.1, "#8e99b5"], [0.7, "#8e99b5"], [0.9, "#f7c063"]] },
+      { "part": "armL/hand", "property": "color", "keys": [[0, "#f4a340"], [0.1, "#7d88a6"], [0.7, "#7d88a6"], [0.9, "#f4a340"]] },
+      { "part": "armR/hand", "property": "color", "keys": [[0, "#f4a340"], [0.1, "#7d88a6"], [0.7, "#7d88a6"], [0.9, "#f4a340"]] }
+    ] }
+  }
+})";
+
+// Kavo's hop on a hit moves the whole figure; the skeleton inside goes on with its own pose.
+constexpr const char* kKavoHop = R"({
+  "clips": {
+    "rest": { "length": 0.5, "tracks": [
+      { "property": "position", "keys": [[0, [0, 0]], [0.5, [0, 0]]] },
+      { "property": "scale", "keys": [[0, 1], [0.5, 1]] }
+    ] },
+    "hop": { "length": 0.34, "tracks": [
+      { "property": "position", "keys": [[0, [0, 0]], [0.12, [0, 0.5]], [0.28, [0, 0]], [0.34, [0, 0]]] },
+      { "property": "scale", "keys": [[0, [1, 1]], [0.08, [0.9, 1.12]], [0.28, [1.1, 0.9]], [0.34, [1, 1]]] }
+    ] }
+  },
+  "states": { "rest": { "clip": "rest", "loop": true }, "hop": { "clip": "hop", "next": "rest" } },
+  "triggers": { "hit": "hop" },
+  "entry": "rest"
+})";
+
+constexpr const char* kRellSkeleton = R"({
+  "clips": {
+    "idle": { "length": 2.4, "tracks": [
+      { "part": "body", "property": "rotation", "keys": [[0, -3], [1.2, 3], [2.4, -3]] },
+      { "property": "position", "keys": [[0, [0, 0]], [2.4, [0, 0]]] },
+      { "part": "head", "property": "rotation", "keys": [[0, 4], [1.2, -4], [2.4, 4]] },
+      { "part": "armL", "property": "rotation", "keys": [[0, -8], [1.2, -4], [2.4, -8]] },
+      { "part": "armR", "property": "rotation", "keys": [[0, 8], [1.2, 4], [2.4, 8]] },
+      { "part": "body", "property": "color", "keys": [[0, "#4fb8b0"], [2.4, "#4fb8b0"]] }
+    ] },
+    "cheer": { "length": 0.5, "tracks": [
+      { "part": "body", "property": "rotation", "keys": [[0, 0], [0.5, 0]] },
+      { "property": "position", "keys": [[0, [0, 0]], [0.2, [0, 0.45]], [0.4, [0, 0]], [0.5, [0, 0]]] },
+      { "part": "head", "property": "rotation", "keys": [[0, -10], [0.25, 10], [0.5, -10]] },
+      { "part": "armL", "property": "rotation", "keys": [[0, -150], [0.25, -120], [0.5, -150]] },
+      { "part": "armR", "property": "rotation", "keys": [[0, 150], [0.25, 120], [0.5, 150]] },
+      { "part": "body", "property": "color", "keys": [[0, "#ff8fb8"], [0.25, "#ffb0cc"], [0.5, "#ff8fb8"]] }
+    ] }
+  }
+})";
+
+std::shared_ptr<const engine::AnimSet> Animations(engine::Engine& engine, const char* text,
+                                                  const char* source) {
+    std::optional<engine::AnimSet> set = engine::ParseAnimSet(text, source, engine.GetLog());
+    return std::make_shared<const engine::AnimSet>(set ? std::move(*set) : engine::AnimSet{});
+}
+
+engine::Object* Part(engine::Scene& scene, engine::Object* parent, const char* name,
+                     engine::TexturePtr picture, engine::Color tint, engine::Vec3 at, int order) {
+    engine::Object* part = scene.CreateObject(name, parent);
+    part->SetLocalPosition(at);
+    auto* sprite = part->AddComponent<engine::SpriteRenderer>(std::move(picture), tint, order);
+    sprite->SetPixelsPerUnit(kPixelsPerUnit);
+    return part;
+}
+
+struct Figure {
+    engine::Color body;
+    engine::Color head;
+    float bodyWidth, bodyHeight;  // pixels
+    float headSize;
+};
+
+// Body, two arms behind it, the head on top with its face.
+void BuildFigure(engine::Scene& scene, engine::Object* rig, const Figure& f, int order,
+                 const char* pictureKey) {
+    engine::TextureCache& textures = scene.GetEngine().Textures();
+    const std::string key = std::string("music/") + pictureKey;
+    const int bw = static_cast<int>(f.bodyWidth), bh = static_cast<int>(f.bodyHeight);
+    const int head = static_cast<int>(f.headSize);
+    engine::TexturePtr arm = textures.FromImage(key + "_arm", rhythm_pictures::Block(30, 84, 14));
+    // Arms hang from the shoulders: their pictures sit below their joint.
+    const float shoulderX = f.bodyWidth * 0.5f / kPixelsPerUnit;
+    const float shoulderY = f.bodyHeight * 0.3f / kPixelsPerUnit;
+    for (const auto& [name, x] : {std::pair{"armL", -shoulderX}, std::pair{"armR", shoulderX}}) {
+        engine::Object* joint = scene.CreateObject(name, rig);
+        joint->SetLocalPosition({x, shoulderY, 0});
+        Part(scene, joint, "hand", arm, f.body, {0, -0.45f, 0}, order);
+    }
+    Part(scene, rig, "body",
+         textures.FromImage(key + "_body", rhythm_pictures::Block(bw, bh, bw * 0.35f)), f.body,
+         {0, 0, 0}, order + 1);
+    engine::Object* headPart =
+        Part(scene, rig, "head", textures.FromImage(key + "_head", rhythm_pictures::Disc(head)),
+             f.head, {0, 1.25f, 0}, order + 2);
+    Part(scene, headPart, "face",
+         textures.FromImage(key + "_face", rhythm_pictures::Face(head, head)),
+         engine::Color::White(), {0, 0, 0}, order + 3);
+}
+
+}  // namespace
+
+RhythmCharacter BuildRhythmKavo(engine::Scene& scene, engine::Object* parent, engine::Vec3 position,
+                                int sortingOrder) {
+    engine::Engine& engine = scene.GetEngine();
+    RhythmCharacter kavo;
+    kavo.root = scene.CreateObject("Kavo", parent);
+    kavo.root->SetLocalPosition(position);
+    engine::Object* hopper = scene.CreateObject("hopper", kavo.root);
+    kavo.animator =
+        hopper->AddComponent<engine::Animator>(Animations(engine, kKavoHop, "kavo hop"));
+    engine::Object* rig = scene.CreateObject("rig", hopper);
+    BuildFigure(scene, rig,
+                {engine::Color::Hex(0xf4a340), engine::Color::Hex(0xf7c063), 112, 124, 124},
+                sortingOrder, "kavo");
+    kavo.skeleton = rig->AddComponent<engine::SkeletonAnimation>(
+        Animations(engine, kKavoSkeleton, "kavo skeleton"), kKavoIdle, true);
+    return kavo;
+}
+
+RhythmCharacter BuildRhythmRell(engine::Scene& scene, engine::Object* parent, engine::Vec3 position,
+                                int sortingOrder) {
+    engine::Engine& engine = scene.GetEngine();
+    RhythmCharacter rell;
+    rell.root = scene.CreateObject("Rell", parent);
+    rell.root->SetLocalPosition(position);
+    engine::Object* rig = scene.CreateObject("rig", rell.root);
+    BuildFigure(scene, rig,
+                {engine::Color::Hex(0x4fb8b0), engine::Color::Hex(0xffdcc4), 96, 132, 112},
+                sortingOrder, "rell");
+    // A bow on her head, so she is told from Kavo by shape too.
+    engine::Object* head = rig->Find("head");
+    engine::TexturePtr bow =
+        engine.Textures().FromImage("music/rell_bow", rhythm_pictures::Heart(64));
+    Part(scene, head, "bow", bow, engine::Color::White(), {0.45f, 0.62f, 0}, sortingOrder + 4);
+    rell.skeleton = rig->AddComponent<engine::SkeletonAnimation>(
+        Animations(engine, kRellSkeleton, "rell skeleton"), kRellIdle, true);
+    return rell;
+}
+
+}  // namespace lumo

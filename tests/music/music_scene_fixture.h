@@ -1,0 +1,94 @@
+#pragma once
+// The rhythm game's tests on the real game scene (through the shared GameRun), booted from the
+// small fixture content of tests/fixtures/music, with the words these tests speak: start the
+// rhythm game, wait for a chart, press at the beats' due times, read the game's dumped state.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/key.h"
+#include "engine/scene/object.h"
+#include "game/config/res_utils.h"
+#include "game/music/beat_rules.h"
+#include "game/music/music_game.h"
+#include "game/music/music_game_ui.h"
+#include "tests/support/game_run.h"
+
+namespace lumo::test {
+
+inline const char* kMusicGame = "MusicGameRoot/MusicGame";
+inline const char* kPressButton = "MusicGameUI/root/m_btnMobileClick";
+
+struct MusicSceneTest : ::testing::Test {
+    GameRun run;
+
+    explicit MusicSceneTest(SceneOptions options = {}) : run(options, GameFixture("music")) {}
+
+    MusicGame& Game() { return *MusicGame::I(); }
+    nlohmann::json State() { return run.StateOf(kMusicGame); }
+    float Now() { return static_cast<float>(run.E().GetTime().time); }
+
+    // Boots to the menu, then starts the rhythm game straight away, as the director's start does
+    // once its dialogue and tutorial are over. `firstChart` replaces the first chart's text.
+    void StartRhythm(const std::string* firstChart = nullptr) {
+        ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
+        run.Step(2);
+        run.Find("MenuRoot")->SetActive(false);
+        engine::Object* root = run.Find("MusicGameRoot");
+        ASSERT_NE(root, nullptr);
+        root->SetActive(true);
+        ASSERT_NE(MusicGame::I(), nullptr);
+        if (firstChart) Game().class1Text = *firstChart;
+        Game().StartGame();
+    }
+
+    // Steps until the chart of `state` is being played (its first frame step not yet run).
+    bool WaitForChart(MusicGame::State state) {
+        return run.StepUntil(
+            [&] { return Game().state == state && !Game().musicBeatFinished && Game().data; }, 30);
+    }
+    bool WaitForChartEnd() {
+        return run.StepUntil([&] { return Game().musicBeatFinished; }, 30);
+    }
+
+    // The due times of every beat of the chart being played.
+    std::vector<float> DueTimes() {
+        std::vector<float> due;
+        const MusicGameData& data = *Game().data;
+        for (int k = 0; k < data.SlotCount(); ++k)
+            if (data.beats[static_cast<std::size_t>(k)])
+                due.push_back(music::DueTime(data, Game().startTimestamp, k));
+        return due;
+    }
+
+    // Steps on until the frame that comes `framesAhead` frames before the first one at or after
+    // `due` is next.
+    void StepUntilDue(float due, int framesAhead = 0) {
+        const double step = engine::Engine::kHeadlessStep;
+        while (run.E().GetTime().time + step * (framesAhead + 1) < due - 1e-4) run.Step();
+    }
+
+    // Space goes down in the first frame at or after each due time.
+    void PressSpaceAt(const std::vector<float>& due) {
+        for (float d : due) {
+            StepUntilDue(d);
+            run.D().KeyDown(engine::Key::Space);
+            run.D().KeyUp(engine::Key::Space);
+        }
+    }
+    // The on-screen button is tapped so that its click lands in that frame (a tap is a touch
+    // down in one frame and up, which clicks, in the next).
+    void TapButtonAt(const std::vector<float>& due) {
+        for (float d : due) {
+            StepUntilDue(d, 1);
+            ASSERT_TRUE(run.D().Tap(std::string_view(kPressButton)));
+        }
+    }
+};
+
+}  // namespace lumo::test
