@@ -44,8 +44,8 @@ constexpr float kEffectSize = 1.0f;
 // cheering when a hit pleases her.
 constexpr engine::Vec3 kKavoPosition{-7.3f, -0.6f, 0};
 constexpr engine::Vec3 kRellPosition{5.6f, 1.6f, 0};
-constexpr engine::Vec3 kNoteSpawn{-4.6f, 0.1f, 0};
-constexpr engine::Vec3 kHeartSpawn{5.6f, 3.4f, 0};
+constexpr engine::Vec3 kNoteSpawn{-3.5f, 0.2f, 0};  // beside the combo, not over it
+constexpr engine::Vec3 kHeartSpawn{7.3f, 2.4f, 0};  // beside Rell's head
 
 // Sorting orders of the mode's sprites; notes and hearts draw at NoteObject::kSortingOrder.
 constexpr int kBackdropOrder = -20;
@@ -68,7 +68,7 @@ constexpr Box kComboCaptionBox{kRingLayoutX - 120, kRingLayoutY - 170, 240, 34};
 constexpr Box kBeatsBox{kRingLayoutX - 120, kRingLayoutY + 76, 240, 40};
 constexpr Box kKeyHintBox{kRingLayoutX + 150, kRingLayoutY + 76, 560, 40};
 constexpr Box kButtonBox{1060, 520, 190, 170};
-constexpr Box kTouchHintBox{700, 600, 350, 40};
+constexpr Box kTouchHintBox{850, 585, 200, 40};
 
 engine::SpriteRenderer* AddSprite(engine::Object& object, engine::TexturePtr picture,
                                   engine::Color color, int order, float pixelsPerUnit) {
@@ -185,12 +185,14 @@ UiParts BuildMusicGameUI(engine::Scene& scene, engine::Object* musicGameRoot,
     MakeLabel(scene, root, "m_lblBeats", kBeatsBox, "0/0", 32, palette::kText,
               HorizontalAlign::Center, VerticalAlign::Middle);
     UiParts parts;
-    parts.keyHint = &MakeLabel(scene, root, "keyHint", kKeyHintBox, "节拍进圈时按空格键", 32,
-                               palette::kAccent, HorizontalAlign::Left, VerticalAlign::Middle)
+    // On a touch screen the same hint names the button instead of the key.
+    const char* keyHint = options.mobileInput ? "节拍进圈时点一下「拍」" : "节拍进圈时按空格键";
+    parts.keyHint = &MakeLabel(scene, root, "keyHint", kKeyHintBox, keyHint, 32, palette::kAccent,
+                               HorizontalAlign::Left, VerticalAlign::Middle)
                          ->GetObject();
     engine::Object* touchHint =
-        &MakeLabel(scene, root, "m_goHint", kTouchHintBox, "节拍进圈时点右边的按钮", 30,
-                   palette::kAccent, HorizontalAlign::Right, VerticalAlign::Middle)
+        &MakeLabel(scene, root, "m_goHint", kTouchHintBox, "点这里 →", 30, palette::kAccent,
+                   HorizontalAlign::Right, VerticalAlign::Middle)
              ->GetObject();
     touchHint->SetActive(false);
     engine::Button* press =

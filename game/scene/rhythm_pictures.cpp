@@ -104,15 +104,29 @@ engine::Image Note(int size, bool beamed) {
 
 engine::Image Heart(int size) {
     const float s = static_cast<float>(size);
-    return DrawPicture(size, size, [=](int x, int y) {
-        // The classic heart curve, scaled into the picture; its field works as a distance
-        // near the edge.
-        const float u = (x + 0.5f - s * 0.5f) / (s * 0.4f);
-        const float v = (s * 0.55f - (y + 0.5f)) / (s * 0.4f);
+    // The classic heart curve (x^2 + y^2 - 1)^3 - x^2 y^3 <= 0; `grow` scales the shape up
+    // around its middle for the outline.
+    auto inside = [s](float px, float py, float grow) {
+        const float u = (px - s * 0.5f) / (s * 0.36f * grow);
+        const float v = (s * 0.54f - py) / (s * 0.36f * grow);
         const float a = u * u + v * v - 1;
-        const float f = a * a * a - u * u * v * v * v;
-        const float d = f * s * 0.25f;
-        return Outlined(d, s * 0.06f, Rgba{255, 92, 140, 255});
+        return a * a * a - u * u * v * v * v <= 0;
+    };
+    constexpr int kSamples = 4;  // per axis, for smooth edges
+    return DrawPicture(size, size, [=](int x, int y) {
+        int fill = 0, outline = 0;
+        for (int j = 0; j < kSamples; ++j)
+            for (int i = 0; i < kSamples; ++i) {
+                const float px = x + (i + 0.5f) / kSamples, py = y + (j + 0.5f) / kSamples;
+                fill += inside(px, py, 1.0f);
+                outline += inside(px, py, 1.16f);
+            }
+        const float total = kSamples * kSamples;
+        const float f = fill / total;
+        const Rgba dark{28, 22, 40, 255};
+        const Rgba pink{255, 92, 140, 255};
+        return Rgba{Byte(dark.r + (pink.r - dark.r) * f), Byte(dark.g + (pink.g - dark.g) * f),
+                    Byte(dark.b + (pink.b - dark.b) * f), Byte(255 * outline / total)};
     });
 }
 

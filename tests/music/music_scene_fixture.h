@@ -27,7 +27,9 @@ inline const char* kPressButton = "MusicGameUI/root/m_btnMobileClick";
 struct MusicSceneTest : ::testing::Test {
     GameRun run;
 
-    explicit MusicSceneTest(SceneOptions options = {}) : run(options, GameFixture("music")) {}
+    explicit MusicSceneTest(SceneOptions options = {},
+                            std::filesystem::path assets = GameFixture("music"))
+        : run(options, std::move(assets)) {}
 
     MusicGame& Game() { return *MusicGame::I(); }
     nlohmann::json State() { return run.StateOf(kMusicGame); }
