@@ -56,7 +56,8 @@ constexpr int kLightOrder = -3;
 constexpr int kCharacterOrder = 2;
 constexpr int kBeatOrder = 8;
 
-constexpr engine::Color kBackdropTint{0.45f, 0.42f, 0.6f, 1};
+constexpr engine::Color kBackdropTint{0.55f, 0.52f, 0.66f, 1};
+constexpr float kCameraHeight = 10;  // world units the camera shows from bottom to top
 constexpr engine::Color kRingColor = engine::Color::Hex(0xf2b45a);
 
 // The window, in layout units from the top-left. The numbers stand right by the ring, so the
@@ -83,9 +84,12 @@ int Pixels(float units) {
 
 void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
     engine::Object* backdrop = scene.CreateObject("backdrop", root);
-    // The 128 x 72 night picture stretched over the camera's 17.8 x 10 units.
-    AddSprite(*backdrop, textures.Load("external/images/bg/night"), kBackdropTint, kBackdropOrder,
-              7.2f);
+    // The festival stage with its drums, the whole 10 units of the camera's height, dimmed so
+    // the lane and its beats stand out in front of it.
+    engine::SpriteRenderer* stage = AddSprite(*backdrop, textures.Load("external/images/bg/stage"),
+                                              kBackdropTint, kBackdropOrder, 1);
+    if (const float pixels = stage->LocalSize().y; pixels > 0)
+        stage->SetPixelsPerUnit(pixels / kCameraHeight);
     // A few twinkles drift slowly down behind everything while the music plays.
     const engine::TexturePtr twinkle =
         textures.FromImage("music/twinkle", rhythm_pictures::Twinkle(24));

@@ -30,10 +30,10 @@ constexpr const char* kKavoSkeleton = R"({
       { "part": "armL", "property": "rotation", "keys": [[0, -6], [0.6, 6], [1.2, -6]] },
       { "part": "armR", "property": "rotation", "keys": [[0, 6], [0.6, -6], [1.2, 6]] },
       { "part": "head", "property": "rotation", "keys": [[0, 0], [1.2, 0]] },
-      { "part": "body", "property": "color", "keys": [[0, "#f4a340"], [1.2, "#f4a340"]] },
-      { "part": "head", "property": "color", "keys": [[0, "#f7c063"], [1.2, "#f7c063"]] },
-      { "part": "armL/hand", "property": "color", "keys": [[0, "#f4a340"], [1.2, "#f4a340"]] },
-      { "part": "armR/hand", "property": "color", "keys": [[0, "#f4a340"], [1.2, "#f4a340"]] }
+      { "part": "body", "property": "color", "keys": [[0, "#34446e"], [1.2, "#34446e"]] },
+      { "part": "head", "property": "color", "keys": [[0, "#f3c9a5"], [1.2, "#f3c9a5"]] },
+      { "part": "armL/hand", "property": "color", "keys": [[0, "#34446e"], [1.2, "#34446e"]] },
+      { "part": "armR/hand", "property": "color", "keys": [[0, "#34446e"], [1.2, "#34446e"]] }
     ] },
     "miss": { "length": 0.9, "tracks": [
       { "part": "body", "property": "scale", "keys": [[0, [1, 1]], [0.12, [1.12, 0.8]], [0.7, [1.08, 0.84]], [0.9, [1, 1]]] },
@@ -41,10 +41,10 @@ constexpr const char* kKavoSkeleton = R"({
       { "part": "head", "property": "rotation", "keys": [[0, 0], [0.12, -28], [0.7, -24], [0.9, 0]] },
       { "part": "armL", "property": "rotation", "keys": [[0, 0], [0.12, -35], [0.7, -30], [0.9, 0]] },
       { "part": "armR", "property": "rotation", "keys": [[0, 0], [0.12, 35], [0.7, 30], [0.9, 0]] },
-      { "part": "body", "property": "color", "keys": [[0, "#f4a340"], [0.1, "#7d88a6"], [0.7, "#7d88a6"], [0.9, "#f4a340"]] },
-      { "part": "head", "property": "color", "keys": [[0, "#f7c063"], [0.1, "#8e99b5"], [0.7, "#8e99b5"], [0.9, "#f7c063"]] },
-      { "part": "armL/hand", "property": "color", "keys": [[0, "#f4a340"], [0.1, "#7d88a6"], [0.7, "#7d88a6"], [0.9, "#f4a340"]] },
-      { "part": "armR/hand", "property": "color", "keys": [[0, "#f4a340"], [0.1, "#7d88a6"], [0.7, "#7d88a6"], [0.9, "#f4a340"]] }
+      { "part": "body", "property": "color", "keys": [[0, "#34446e"], [0.1, "#6b6f80"], [0.7, "#6b6f80"], [0.9, "#34446e"]] },
+      { "part": "head", "property": "color", "keys": [[0, "#f3c9a5"], [0.1, "#b9bcc8"], [0.7, "#b9bcc8"], [0.9, "#f3c9a5"]] },
+      { "part": "armL/hand", "property": "color", "keys": [[0, "#34446e"], [0.1, "#6b6f80"], [0.7, "#6b6f80"], [0.9, "#34446e"]] },
+      { "part": "armR/hand", "property": "color", "keys": [[0, "#34446e"], [0.1, "#6b6f80"], [0.7, "#6b6f80"], [0.9, "#34446e"]] }
     ] }
   }
 })";
@@ -74,7 +74,7 @@ constexpr const char* kRellSkeleton = R"({
       { "part": "head", "property": "rotation", "keys": [[0, 4], [1.2, -4], [2.4, 4]] },
       { "part": "armL", "property": "rotation", "keys": [[0, -8], [1.2, -4], [2.4, -8]] },
       { "part": "armR", "property": "rotation", "keys": [[0, 8], [1.2, 4], [2.4, 8]] },
-      { "part": "body", "property": "color", "keys": [[0, "#4fb8b0"], [2.4, "#4fb8b0"]] }
+      { "part": "body", "property": "color", "keys": [[0, "#2f8a80"], [2.4, "#2f8a80"]] }
     ] },
     "cheer": { "length": 0.5, "tracks": [
       { "part": "body", "property": "rotation", "keys": [[0, 0], [0.5, 0]] },
@@ -82,7 +82,7 @@ constexpr const char* kRellSkeleton = R"({
       { "part": "head", "property": "rotation", "keys": [[0, -10], [0.25, 10], [0.5, -10]] },
       { "part": "armL", "property": "rotation", "keys": [[0, -150], [0.25, -120], [0.5, -150]] },
       { "part": "armR", "property": "rotation", "keys": [[0, 150], [0.25, 120], [0.5, 150]] },
-      { "part": "body", "property": "color", "keys": [[0, "#ff8fb8"], [0.25, "#ffb0cc"], [0.5, "#ff8fb8"]] }
+      { "part": "body", "property": "color", "keys": [[0, "#52c4b4"], [0.25, "#6fdccb"], [0.5, "#52c4b4"]] }
     ] }
   }
 })";
@@ -149,8 +149,13 @@ RhythmCharacter BuildRhythmKavo(engine::Scene& scene, engine::Object* parent, en
         hopper->AddComponent<engine::Animator>(Animations(engine, kKavoHop, "kavo hop"));
     engine::Object* rig = scene.CreateObject("rig", hopper);
     BuildFigure(scene, rig,
-                {engine::Color::Hex(0xf4a340), engine::Color::Hex(0xf7c063), 112, 124, 124},
+                {engine::Color::Hex(0x34446e), engine::Color::Hex(0xf3c9a5), 112, 124, 124},
                 sortingOrder, "kavo");
+    // His orange scarf, in front of the coat.
+    engine::Object* body = rig->Find("body");
+    Part(scene, body, "scarf",
+         engine.Textures().FromImage("music/kavo_scarf", rhythm_pictures::Block(100, 26, 12)),
+         engine::Color::Hex(0xf07a2a), {0, 0.62f, 0}, sortingOrder + 2);
     kavo.skeleton = rig->AddComponent<engine::SkeletonAnimation>(
         Animations(engine, kKavoSkeleton, "kavo skeleton"), kKavoIdle, true);
     return kavo;
@@ -164,13 +169,13 @@ RhythmCharacter BuildRhythmRell(engine::Scene& scene, engine::Object* parent, en
     rell.root->SetLocalPosition(position);
     engine::Object* rig = scene.CreateObject("rig", rell.root);
     BuildFigure(scene, rig,
-                {engine::Color::Hex(0x4fb8b0), engine::Color::Hex(0xffdcc4), 96, 132, 112},
+                {engine::Color::Hex(0x2f8a80), engine::Color::Hex(0xf3c9a5), 96, 132, 112},
                 sortingOrder, "rell");
-    // A bow on her head, so she is told from Kavo by shape too.
+    // Long dark hair behind her head, so she is told from Kavo by shape too.
     engine::Object* head = rig->Find("head");
-    engine::TexturePtr bow =
-        engine.Textures().FromImage("music/rell_bow", rhythm_pictures::Heart(64));
-    Part(scene, head, "bow", bow, engine::Color::White(), {0.45f, 0.62f, 0}, sortingOrder + 4);
+    engine::TexturePtr hair =
+        engine.Textures().FromImage("music/rell_hair", rhythm_pictures::Block(132, 170, 60));
+    Part(scene, head, "hair", hair, engine::Color::Hex(0x262338), {0, -0.25f, 0}, sortingOrder - 1);
     rell.skeleton = rig->AddComponent<engine::SkeletonAnimation>(
         Animations(engine, kRellSkeleton, "rell skeleton"), kRellIdle, true);
     return rell;

@@ -2,7 +2,8 @@
 // Kavo and Rell, the two characters of the rhythm mode: jointed figures drawn in code, each with
 // a skeleton of named animations, and Kavo with an animator that hops on every hit. A player
 // tells the three moods apart at a glance: idle sways gently, a hit makes Kavo hop and Rell
-// cheer with her arms up, a miss makes Kavo droop, squashed and grey, before he recovers.
+// cheer with her arms up and her coat brightening, a miss makes Kavo droop, squashed, pale and
+// grey, before he recovers.
 
 #include "engine/core/math.h"
 

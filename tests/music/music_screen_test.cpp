@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -66,14 +67,13 @@ TEST_F(MusicScreenTest, MidChartWithBeatsANoteAndAHeartThenAMiss) {
     EXPECT_GT(beat.r, 0.9f);
     EXPECT_GT(beat.g, 0.7f);
     EXPECT_LT(beat.b, 0.7f);
-    // Kavo is his own orange, Rell cheers in pink.
+    // Kavo stands in his navy coat.
     const engine::Color kavo =
         Pixel(*mid, PartPosition("MusicGameRoot/MusicGame/Kavo/hopper/rig/body"));
-    EXPECT_GT(kavo.r, 0.8f);
-    EXPECT_LT(kavo.b, 0.4f);
+    EXPECT_GT(kavo.b, kavo.r + 0.15f);
     EXPECT_EQ(run.Find("MusicGameRoot/MusicGame/heartSpawnPoint")->ChildCount(), 1u);
 
-    // Leave the next beat alone: after its miss Kavo droops, grey.
+    // Leave the next beat alone: after its miss Kavo droops, his coat gone grey.
     const float missAt = due[3] + Game().persistTime;
     run.StepUntil([&] { return Now() >= missAt + 0.15f; }, 3);
     std::optional<engine::Image> miss = Shoot("rhythm_miss");
@@ -83,8 +83,8 @@ TEST_F(MusicScreenTest, MidChartWithBeatsANoteAndAHeartThenAMiss) {
     const engine::Color grey =
         Pixel(*miss, PartPosition("MusicGameRoot/MusicGame/Kavo/hopper/rig/body") +
                          engine::Vec3{0, -0.45f, 0});
-    EXPECT_LT(grey.r, 0.65f);
-    EXPECT_GT(grey.b, 0.5f);
+    EXPECT_GT(grey.r, 0.3f);
+    EXPECT_LT(std::abs(grey.b - grey.r), 0.12f);
 }
 
 struct MusicTouchScreenTest : MusicScreenTest {
