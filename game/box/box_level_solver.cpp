@@ -90,6 +90,16 @@ void Unpack(Key key, std::size_t boxCount, int& player, std::vector<int>& boxes)
 
 }  // namespace
 
+std::vector<Cell> BoxesThatCannotReachAGoal(const Board& board, const Pieces& start) {
+    const FloorGraph graph(board);
+    std::vector<Cell> stuck;
+    for (Cell c : start.boxes) {
+        const int at = graph.At(board, c);
+        if (at == kNone || !graph.live[static_cast<std::size_t>(at)]) stuck.push_back(c);
+    }
+    return stuck;
+}
+
 SolveResult SolveBoxLevel(const Board& board, const Pieces& start, const SolveLimits& limits) {
     SolveResult result;
     if (IsWon(board, start)) {
@@ -123,6 +133,10 @@ SolveResult SolveBoxLevel(const Board& board, const Pieces& start, const SolveLi
     std::bitset<kSolverMaxFloorCells + 1> occupied;
 
     for (std::size_t at = 0; at < found.size(); ++at) {
+        if ((at & 0xFFF) == 0xFFF && limits.stop && limits.stop()) {
+            result.positions = found.size();
+            return result;
+        }
         int player = 0;
         Unpack(found[at], boxCount, player, boxes);
         occupied.reset();

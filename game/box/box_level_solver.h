@@ -8,6 +8,7 @@
 // boxes do; that loses no solution and keeps small levels quick.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "game/box/box_puz_rules.h"
@@ -16,6 +17,8 @@ namespace lumo::box {
 
 struct SolveLimits {
     std::size_t maxPositions = 4'000'000;  // distinct positions kept before giving up
+    // Asked now and then; true gives up (a time limit, for tools).
+    std::function<bool()> stop;
 };
 
 enum class SolveOutcome {
@@ -34,6 +37,10 @@ struct SolveResult {
 // gives up at once.
 inline constexpr std::size_t kSolverMaxFloorCells = 255;
 inline constexpr std::size_t kSolverMaxBoxes = 7;
+
+// The boxes of `start` that stand where no push can ever bring them to a goal, even with every
+// other box out of the way (in a corner off the goals, say): such a level cannot be won.
+std::vector<Cell> BoxesThatCannotReachAGoal(const Board& board, const Pieces& start);
 
 SolveResult SolveBoxLevel(const Board& board, const Pieces& start, const SolveLimits& limits = {});
 

@@ -1,4 +1,5 @@
 #include "game/scene/director_scene.h"
+#include "game/scene/scene_pictures.h"
 
 #include <memory>
 #include <string>
@@ -87,12 +88,12 @@ void BuildCamera(engine::Scene& scene) {
 ModeRoots BuildModeRoots(engine::Scene& scene) {
     ModeRoots roots;
     roots.menu = MakeModeRoot(scene, "MenuRoot");
-    MakeBackdrop(scene, roots.menu, "external/images/menu/title", {0.9f, 0.88f, 0.92f, 1});
+    MakeBackdrop(scene, roots.menu, std::string(kMenuBackdropPicture), {0.9f, 0.88f, 0.92f, 1});
     roots.fillGame = MakeModeRoot(scene, "FillGameRoot");
     roots.boxPuzGame = MakeModeRoot(scene, "BoxPuzGameRoot");
     roots.musicGame = MakeModeRoot(scene, "MusicGameRoot");
     roots.gameFinish = MakeModeRoot(scene, "GameFinishRoot");
-    MakeBackdrop(scene, roots.gameFinish, "external/images/bg/lighthouse", {0.55f, 0.55f, 0.7f, 1});
+    MakeBackdrop(scene, roots.gameFinish, std::string(kEndingBackdropPicture), {0.55f, 0.55f, 0.7f, 1});
     return roots;
 }
 

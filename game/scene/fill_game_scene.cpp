@@ -1,4 +1,5 @@
 #include "game/scene/fill_game_scene.h"
+#include "game/scene/scene_pictures.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -128,7 +129,7 @@ engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
     engine::Object* kavo = scene.CreateObject("kavo", parent);
     kavo->SetLocalPosition(kKavoPosition);
     engine::SpriteRenderer* figure =
-        AddSpriteOfHeight(*kavo, textures.Load("external/images/figure/kavo_normal"),
+        AddSpriteOfHeight(*kavo, textures.Load(kFillFigurePicture),
                           engine::Color::White(), kKavoOrder, kKavoHeight);
     auto* collider = kavo->AddComponent<engine::BoxCollider2D>();
     engine::Vec2 size = figure->LocalSize();
@@ -141,7 +142,7 @@ engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
 void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
     engine::Object* backdrop = scene.CreateObject("backdrop", root);
     // The workshop picture over the camera's 17.8 x 10 units.
-    AddSpriteOfHeight(*backdrop, textures.Load("external/images/bg/workshop"), kBackdropTint,
+    AddSpriteOfHeight(*backdrop, textures.Load(kFillBackdropPicture), kBackdropTint,
                       kBackdropOrder, kBackdropHeight);
     engine::Object* frame = scene.CreateObject("boardFrame", root);
     frame->SetLocalPosition(kBoardCentre);

@@ -39,6 +39,7 @@ TEST(BoxLevelSolverTest, FindsTheFewestMoves) {
         {"odd floor", {"pbx1g", "1"}, 3},
         // One box, then round the side to the other.
         {"two boxes", {"pbg", "1bg"}, 4},
+        {"seven pushes down a corridor", {"pb111111g"}, 7},
     };
     for (const SolvedCase& c : cases) {
         const LevelStart level = BoxLevel(c.rows);
@@ -64,9 +65,16 @@ TEST(BoxLevelSolverTest, SaysWhenNoMovesWin) {
     }
 }
 
+TEST(BoxLevelSolverTest, NamesTheBoxesThatCanNeverReachAGoal) {
+    // The box in the corner is stuck; the one in the open can still be pushed home.
+    const LevelStart level = BoxLevel({"ooooooo", "ob11g1o", "o11b11o", "o1p111o", "ooooooo"});
+    EXPECT_EQ(BoxesThatCannotReachAGoal(level.board, level.pieces), (std::vector<Cell>{{1, 1}}));
+}
+
 TEST(BoxLevelSolverTest, GivesUpAtItsLimit) {
     const LevelStart level = BoxLevel({"g11111", "1b1111", "111111", "1111b1", "p1111g"});
-    const SolveResult small = SolveBoxLevel(level.board, level.pieces, {.maxPositions = 10});
+    const SolveResult small =
+        SolveBoxLevel(level.board, level.pieces, {.maxPositions = 10, .stop = {}});
     EXPECT_EQ(small.outcome, SolveOutcome::GaveUp);
     EXPECT_LE(small.positions, 10u);
     const SolveResult full = SolveBoxLevel(level.board, level.pieces);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/config/asset_decoding.h"
+#include "game/scene/scene_pictures.h"
 #include "tools/check/passes.h"
 
 namespace lumo::check {
@@ -37,6 +38,15 @@ void CheckMedia(Content& content) {
         if (entry.file) sounds.insert(*entry.file);
     for (const auto& chart : content.charts)
         if (!chart.music.empty()) sounds.insert(chart.music);
+    for (std::string_view picture : kScenePictures) {
+        if (auto file = content.FileOf(picture, engine::ResourceKind::Image)) {
+            content.Refer(*file);
+            images.insert(*file);
+        } else {
+            content.Out().Error(std::string(picture), 0,
+                                "the game's scene shows this picture, and it is missing");
+        }
+    }
 
     engine::Log& log = content.GetLog();
     for (const std::string& file : images) {

@@ -22,6 +22,7 @@ void CheckAll(Content& content) {
     CheckSettings(content);
     CheckScripts(content);
     CheckFillLevels(content);
+    CheckBoxLevels(content);
     CheckCharts(content);
     CheckMedia(content);
     CheckFont(content);

@@ -9,6 +9,7 @@ void CheckListFiles(Content& content);  // the four catalogues and the assets th
 void CheckSettings(Content& content);   // game_setting.txt, every key the game reads
 void CheckScripts(Content& content);    // dialogue and bubble scripts
 void CheckFillLevels(Content& content);
+void CheckBoxLevels(Content& content);
 void CheckCharts(Content& content);
 void CheckMedia(Content& content);  // every picture and sound decodes
 void CheckFont(Content& content);   // every shown character can be drawn
