@@ -93,7 +93,8 @@ ModeRoots BuildModeRoots(engine::Scene& scene) {
     roots.boxPuzGame = MakeModeRoot(scene, "BoxPuzGameRoot");
     roots.musicGame = MakeModeRoot(scene, "MusicGameRoot");
     roots.gameFinish = MakeModeRoot(scene, "GameFinishRoot");
-    MakeBackdrop(scene, roots.gameFinish, std::string(kEndingBackdropPicture), {0.55f, 0.55f, 0.7f, 1});
+    MakeBackdrop(scene, roots.gameFinish, std::string(kEndingBackdropPicture),
+                 {0.55f, 0.55f, 0.7f, 1});
     return roots;
 }
 

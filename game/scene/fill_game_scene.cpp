@@ -128,9 +128,8 @@ engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
                           engine::TextureCache& textures) {
     engine::Object* kavo = scene.CreateObject("kavo", parent);
     kavo->SetLocalPosition(kKavoPosition);
-    engine::SpriteRenderer* figure =
-        AddSpriteOfHeight(*kavo, textures.Load(kFillFigurePicture),
-                          engine::Color::White(), kKavoOrder, kKavoHeight);
+    engine::SpriteRenderer* figure = AddSpriteOfHeight(
+        *kavo, textures.Load(kFillFigurePicture), engine::Color::White(), kKavoOrder, kKavoHeight);
     auto* collider = kavo->AddComponent<engine::BoxCollider2D>();
     engine::Vec2 size = figure->LocalSize();
     collider->size = size.x > 0 ? size : engine::Vec2{1.5f, 3};
@@ -142,8 +141,8 @@ engine::Object* BuildKavo(engine::Scene& scene, engine::Object* parent,
 void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
     engine::Object* backdrop = scene.CreateObject("backdrop", root);
     // The workshop picture over the camera's 17.8 x 10 units.
-    AddSpriteOfHeight(*backdrop, textures.Load(kFillBackdropPicture), kBackdropTint,
-                      kBackdropOrder, kBackdropHeight);
+    AddSpriteOfHeight(*backdrop, textures.Load(kFillBackdropPicture), kBackdropTint, kBackdropOrder,
+                      kBackdropHeight);
     engine::Object* frame = scene.CreateObject("boardFrame", root);
     frame->SetLocalPosition(kBoardCentre);
     // Drawn at the size it is shown (square boards), so its corners keep their radius.
