@@ -26,12 +26,14 @@ configure_file(${LUMO_DIST}/lumo.desktop.in ${LUMO_GENERATED}/${LUMO_APP_ID}.des
 configure_file(${LUMO_DIST}/lumo.metainfo.xml.in ${LUMO_GENERATED}/${LUMO_APP_ID}.metainfo.xml
   @ONLY)
 configure_file(${LUMO_DIST}/lumo.6.in ${LUMO_GENERATED}/lumo.6 @ONLY)
+configure_file(${LUMO_DIST}/lumo-check.1.in ${LUMO_GENERATED}/lumo-check.1 @ONLY)
 
 install(FILES ${LUMO_GENERATED}/${LUMO_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${LUMO_GENERATED}/${LUMO_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${LUMO_GENERATED}/lumo.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${LUMO_GENERATED}/lumo-check.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 file(GLOB LUMO_ICON_SIZES LIST_DIRECTORIES true RELATIVE ${LUMO_DIST}/icons ${LUMO_DIST}/icons/*)
 foreach(size IN LISTS LUMO_ICON_SIZES)

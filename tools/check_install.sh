@@ -25,7 +25,8 @@ root="$stage$prefix"
 
 for file in bin/lumo bin/lumo-check share/lumo/external/configs/game_setting.txt \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
-    share/man/man6/lumo.6 "share/icons/hicolor/scalable/apps/$app_id.svg"; do
+    share/man/man6/lumo.6 share/man/man1/lumo-check.1 \
+    "share/icons/hicolor/scalable/apps/$app_id.svg"; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
 for size in 16 22 24 32 48 64 128 256 512; do
@@ -42,22 +43,25 @@ desktop_report="$(desktop-file-validate "$root/share/applications/$app_id.deskto
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/appstream.log")"
 
-# The manual page reads without groff warnings and names every option the game knows.
-man_warnings="$(groff -man -ww -z "$root/share/man/man6/lumo.6" 2>&1)"
-[ -z "$man_warnings" ] || fail "lumo.6: $man_warnings"
-groff -man -Tascii -P-cbou "$root/share/man/man6/lumo.6" >"$work/manual.txt" 2>/dev/null
-
 # From here on the game runs as a player starts it: through PATH, from their home, with no
 # source tree in sight.
 home="$work/home"
 mkdir -p "$home"
-play() {
+play_program() {
     (cd "$home" && env -i HOME="$home" PATH="$root/bin:/usr/bin:/bin" XDG_DATA_HOME="$home/data" \
-        lumo "$@")
+        "$@")
 }
+play() { play_program lumo "$@"; }
 
-for option in $(play --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
-    grep -qF -- "$option" "$work/manual.txt" || fail "lumo.6 does not describe $option"
+# Each manual page reads without groff warnings and names every option its program knows.
+for page in man6/lumo.6 man1/lumo-check.1; do
+    program="$(basename "${page%.*}")"
+    man_warnings="$(groff -man -ww -z "$root/share/man/$page" 2>&1)"
+    [ -z "$man_warnings" ] || fail "$page: $man_warnings"
+    groff -man -Tascii -P-cbou "$root/share/man/$page" >"$work/manual.txt" 2>/dev/null
+    for option in $(play_program "$program" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
+        grep -qF -- "$option" "$work/manual.txt" || fail "$page does not describe $option"
+    done
 done
 
 [ "$(play --version)" = "lumo $version" ] || fail "lumo --version printed '$(play --version)'"
@@ -71,7 +75,7 @@ jq -e '.stores.loaded == true and (.stores.DialogueConfig.dialogues | length) > 
        and any(.objects[]; .path == "MenuUI" and .shown == true)' \
     "$work/menu.json" >/dev/null || fail "the installed game did not reach the menu"
 
-(cd "$home" && env -i HOME="$home" PATH="$root/bin:/usr/bin:/bin" lumo-check >"$work/check.log" 2>&1) ||
+play_program lumo-check >"$work/check.log" 2>&1 ||
     fail "the installed checker refused the installed content: $(cat "$work/check.log")"
 
-echo "installed game reached the menu; checker, desktop entry, metainfo and manual page check out"
+echo "installed game reached the menu; checker, desktop entry, metainfo and manual pages check out"
