@@ -46,8 +46,10 @@ std::string BoundedLines(std::string_view text, const std::string& what, engine:
 
 // Every level file named by a repeated key, in the order of the lines. A level that cannot be
 // read is left out with one line, so the mini-game never gets a text it cannot parse.
-std::vector<std::string> LevelTexts(LumoConfig& config, const std::string& key, engine::Log& log) {
+std::vector<std::string> LevelTexts(LumoConfig& config, const std::string& key, engine::Log& log,
+                                    std::vector<std::string>* files = nullptr) {
     std::vector<std::string> texts;
+    if (files) files->clear();
     std::vector<std::string> paths = config.GetValues(key);
     if (paths.size() > kMaxListEntries) {
         log.Write(key + ": " + std::to_string(paths.size()) + " levels, only the first " +
@@ -55,9 +57,10 @@ std::vector<std::string> LevelTexts(LumoConfig& config, const std::string& key, 
         paths.resize(kMaxListEntries);
     }
     for (const std::string& path : paths) {
-        if (auto text = config.ToFileContent(path))
+        if (auto text = config.ToFileContent(path)) {
             texts.push_back(BoundedLines(*text, "level " + path, log));
-        else
+            if (files) files->push_back(path);
+        } else
             log.Write("level missing, skipped: " + path);
     }
     return texts;
@@ -84,6 +87,12 @@ TextMap ScriptTexts(LumoConfig& config, const std::string& key, engine::Log& log
         return {};
     }
     for (auto& [name, text] : *texts) {
+        // A NUL byte is no character an author writes; left in, it cuts every label that shows
+        // the line at the C boundary of the text renderer.
+        if (text.find('\0') != std::string::npos) {
+            std::erase(text, '\0');
+            log.Write("script holds NUL bytes, dropped: " + name);
+        }
         if (!IsValidUtf8(text)) log.Write("script is not valid UTF-8: " + name);
         text = BoundedLines(text, "script " + name, log);
     }
@@ -100,7 +109,8 @@ void LoadGallery(LumoConfig& config, engine::Log& log) {
 }
 
 void LoadFillGameSettings(LumoConfig& config, engine::Log& log) {
-    FillGameConfig::classes_text = LevelTexts(config, "fill_game.classes", log);
+    FillGameConfig::classes_text =
+        LevelTexts(config, "fill_game.classes", log, &FillGameConfig::classes_files);
     FillGameConfig::bubble_delay = config.GetFloatValue("fill_game.bubble_delay");
     FillGameConfig::bubble_itval = config.GetFloatValue("fill_game.bubble_itval");
     FillGameConfig::start_dialogue_name = Text(config, "fill_game.dialogue_game_start");
@@ -316,6 +326,7 @@ void ResUtils::ResetStores() {
     GameSettingConfig::dialogue_chara_scale = 0;
     GameSettingConfig::dialogue_chara_offset_y = 0;
     FillGameConfig::classes_text.clear();
+    FillGameConfig::classes_files.clear();
     FillGameConfig::bubble_delay = 0;
     FillGameConfig::bubble_itval = 0;
     for (std::string* s :

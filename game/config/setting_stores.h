@@ -19,9 +19,10 @@ struct GameSettingConfig {
 };
 
 struct FillGameConfig {
-    static inline std::vector<std::string> classes_text;  // level texts in play order
-    static inline float bubble_delay = 0;                 // seconds
-    static inline float bubble_itval = 0;                 // seconds
+    static inline std::vector<std::string> classes_text;   // level texts in play order
+    static inline std::vector<std::string> classes_files;  // the file each text was read from
+    static inline float bubble_delay = 0;                  // seconds
+    static inline float bubble_itval = 0;                  // seconds
     static inline std::string start_dialogue_name;
     static inline std::string end_dialogue_name;
     static inline std::string click_board_sfx_name;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/tween_system.h"
@@ -71,12 +74,30 @@ void BubbleUI::ExecuteAndNext() {
             continue;
         }
         if (command == COMMAND_BUBBLE) {
+            // The column holds a few bubbles; a script that asks for more in one go (thousands
+            // of lines without a wait froze the game) has the rest passed over, in linear time.
+            if (bubbles >= kMaxBubblesShown) {
+                if (crowdedLines_++ == 0) SkipLine(line, "more bubbles at once than fit");
+                continue;
+            }
             AddBubble(line[1], line[2], RestOfLine(line, 3));
         } else {
+            ReportCrowdedLines();
             waitTimer = static_cast<float>(BubbleWaitSeconds(WordAt(line, 1)).value_or(0));
             return;
         }
     }
+    ReportCrowdedLines();
+}
+
+// One line for a whole run of bubbles passed over, not one per line.
+void BubbleUI::ReportCrowdedLines() {
+    if (crowdedLines_ > 1) {
+        GetEngine().GetLog().Write("bubble script " + ScriptName(dlg.get()) + ": " +
+                                   std::to_string(crowdedLines_ - 1) +
+                                   " more bubble lines skipped (more bubbles at once than fit)");
+    }
+    crowdedLines_ = 0;
 }
 
 void BubbleUI::SkipLine(const ScriptInstruction& line, std::string_view why) const {
@@ -116,11 +137,14 @@ void BubbleUI::AddBubble(const std::string& bubbleHead, const std::string& name,
 
 int BubbleUI::CollectDialogueTime() const {
     if (!dlg) return 0;
-    int total = 0;
+    // Each wait is at most an hour, but a script may hold many: the sum is taken wide and
+    // capped, so no script can overflow the count the puzzles schedule their bubbles by.
+    long long total = 0;
     for (const ScriptInstruction& line : dlg->instructions)
         if (WordAt(line, 0) == COMMAND_WAIT)
             total += BubbleWaitSeconds(WordAt(line, 1)).value_or(0);
-    return total + kDialogueTimeMargin;
+    return static_cast<int>(
+        std::min<long long>(total + kDialogueTimeMargin, std::numeric_limits<int>::max()));
 }
 
 void BubbleUI::ClearBubble() {

@@ -11,9 +11,9 @@
 #include "engine/scene/ref.h"
 #include "game/basic/base_window.h"
 #include "game/basic/yield_operation_handle.h"
+#include "game/config/picture_textures.h"
 #include "game/dialogue/bubble_widget.h"
 #include "game/dialogue/dialogue_data.h"
-#include "game/config/picture_textures.h"
 
 namespace engine {
 class Object;
@@ -34,6 +34,8 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     static constexpr float kLinger = 0.5f;
     // Added to the waits of a script to tell how long it runs.
     static constexpr int kDialogueTimeMargin = 2;
+    // The most bubbles on screen at once; further bubble lines are passed over (one log line).
+    static constexpr int kMaxBubblesShown = 6;
 
     YieldHandle m_yieldOperationHandle;
     engine::Ref<engine::RectTransform> m_rectRoot;
@@ -67,6 +69,8 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     void TrySetDone();
     // A line the player cannot carry out: one log line naming the script and the line.
     void SkipLine(const ScriptInstruction& line, std::string_view why) const;
+    void ReportCrowdedLines();
+    int crowdedLines_ = 0;  // bubble lines passed over since the last wait
     bool CheatMode() const;
 
     PictureTextures textures_;

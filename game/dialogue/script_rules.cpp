@@ -33,7 +33,7 @@ std::optional<std::string_view> BubbleLineSkipReason(const ScriptInstruction& li
     }
     if (command == BubbleUI::COMMAND_WAIT) {
         if (!BubbleWaitSeconds(WordAt(line, 1)))
-            return "a wait needs a whole number of seconds above 0";
+            return "a wait needs a whole number of seconds from 1 to 3600";
         return std::nullopt;
     }
     return "unknown command";
@@ -43,7 +43,10 @@ std::optional<int> BubbleWaitSeconds(const std::string& word) {
     int value = 0;
     const char* end = word.data() + word.size();
     auto [ptr, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || ptr != end || value <= 0) return std::nullopt;
+    // An hour is longer than any puzzle stays on screen; a larger wait is a typing mistake, and
+    // 2147483647 overflowed the sums made of waits.
+    if (error != std::errc() || ptr != end || value <= 0 || value > kMaxBubbleWaitSeconds)
+        return std::nullopt;
     return value;
 }
 

@@ -15,7 +15,8 @@ namespace lumo {
 std::optional<std::string_view> DialogueLineSkipReason(const ScriptInstruction& line);
 // Nothing when the bubble player carries the line out.
 std::optional<std::string_view> BubbleLineSkipReason(const ScriptInstruction& line);
-// A bubble wait's seconds: a whole number above 0, or nothing.
+inline constexpr int kMaxBubbleWaitSeconds = 3600;
+// A bubble wait's seconds: a whole number from 1 to kMaxBubbleWaitSeconds, or nothing.
 std::optional<int> BubbleWaitSeconds(const std::string& word);
 
 }  // namespace lumo

@@ -23,6 +23,7 @@ void HandOverFillGame() {
         fill->bubbleDelay = FillGameConfig::bubble_delay;
         fill->bubbleInterval = FillGameConfig::bubble_itval;
         fill->dataAssets = FillGameConfig::classes_text;
+        fill->dataFiles = FillGameConfig::classes_files;
     }
 }
 

@@ -56,8 +56,12 @@ int FillGame::FindPlayableLevel(int index) {
             dataAssets[static_cast<std::size_t>(k)], canvasWidth, canvasHeight);
         if (!problem) problem = fill::UnplayableReason(classData, static_cast<int>(colors.size()));
         if (!problem) return k;
+        // The file is named too: a content author looks for the file, not its number.
+        const std::string file = static_cast<std::size_t>(k) < dataFiles.size()
+                                     ? " (" + dataFiles[static_cast<std::size_t>(k)] + ")"
+                                     : "";
         GetEngine().GetLog().Write("fill level " + std::to_string(k + 1) + " of " +
-                                   std::to_string(count) + " skipped: " + *problem);
+                                   std::to_string(count) + " skipped: " + *problem + file);
     }
     return -1;
 }

@@ -37,6 +37,7 @@ class FillGame : public SceneSingleton<FillGame> {
 
     FillGameClassData classData;
     std::vector<std::string> dataAssets;  // level texts in play order, from the director
+    std::vector<std::string> dataFiles;   // the file of each text, for the log (may be empty)
     float tweenTime = 0.5f;               // one cell's appearing
     float tweenDelay = 0.067f;            // between the starts of two cells' appearing
     engine::Ref<engine::Object> kavoObj;  // the character by the board

@@ -17,6 +17,12 @@ std::optional<std::string> FillGameClassData::ParseFromData(std::string_view dat
     if (!finalColor) return "line 1 (final colour) is not a number: \"" + lines[0] + "\"";
     std::optional<int> steps = ParseWrittenInt(lines[1]);
     if (!steps) return "line 2 (steps) is not a number: \"" + lines[1] + "\"";
+    // Checked where it is read: a budget of -2147483648 or 2147483647 overflowed the step
+    // count at the first fill or the first granted retry.
+    if (*steps < kMinSteps || *steps > kMaxSteps) {
+        return "line 2 (steps) " + std::to_string(*steps) + " is outside " +
+               std::to_string(kMinSteps) + "-" + std::to_string(kMaxSteps);
+    }
     finalColorIndex = *finalColor;
     maxStep = *steps;
     startDialogueName = lines[2];

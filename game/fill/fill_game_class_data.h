@@ -13,6 +13,10 @@ namespace lumo {
 
 class FillGameClassData {
   public:
+    // The step budgets a level may give.
+    static constexpr int kMinSteps = 1;
+    static constexpr int kMaxSteps = 9999;
+
     int finalColorIndex = 0;
     int maxStep = 0;
     std::string startDialogueName;
@@ -25,8 +29,8 @@ class FillGameClassData {
 
     // Overwrites every field from `data` for a board of width x height cells. Returns why the
     // text cannot be played when it is malformed (too few lines, a header number that is not
-    // a number, a board character that is not a digit, more cells than the board holds);
-    // the fields are then not to be used.
+    // a number, a step budget outside kMinSteps-kMaxSteps, a board character that is not a digit,
+    // more cells than the board holds); the fields are then not to be used.
     std::optional<std::string> ParseFromData(std::string_view data, int width, int height);
 
     // The bubble script name at `index`, or the empty name outside the list.

@@ -1,6 +1,8 @@
 #include "game/fill/fill_level_state.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 #include "game/fill/fill_game_class_data.h"
 
@@ -12,7 +14,9 @@ LevelState StartState(const FillGameClassData& level, int width, int height, int
     state.height = height;
     state.board = level.gridData;
     state.finalColor = level.finalColorIndex;
-    state.remainStep = level.maxStep + extraSteps;
+    // Retries add a step each; however many there were, the sum stays an int.
+    state.remainStep = static_cast<int>(std::clamp<long long>(
+        static_cast<long long>(level.maxStep) + extraSteps, 0, std::numeric_limits<int>::max()));
     return state;
 }
 

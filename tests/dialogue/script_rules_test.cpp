@@ -55,9 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"BubbleWithoutText", "bubble kavo 卡沃", std::nullopt},
         LineCase{"BubbleWithoutName", "bubble kavo", "a bubble needs an avatar and a name"},
         LineCase{"Wait", "wait 3", std::nullopt},
-        LineCase{"WaitZero", "wait 0", "a wait needs a whole number of seconds above 0"},
-        LineCase{"WaitFraction", "wait 1.5", "a wait needs a whole number of seconds above 0"},
-        LineCase{"WaitMissing", "wait", "a wait needs a whole number of seconds above 0"},
+        LineCase{"WaitZero", "wait 0", "a wait needs a whole number of seconds from 1 to 3600"},
+        LineCase{"WaitFraction", "wait 1.5",
+                 "a wait needs a whole number of seconds from 1 to 3600"},
+        LineCase{"WaitMissing", "wait", "a wait needs a whole number of seconds from 1 to 3600"},
+        LineCase{"WaitAnHour", "wait 3600", std::nullopt},
+        // Overflowed the bubble timers' sums before (UBSan, bubble_ui.cpp).
+        LineCase{"WaitOverAnHour", "wait 3601",
+                 "a wait needs a whole number of seconds from 1 to 3600"},
+        LineCase{"WaitIntMax", "wait 2147483647",
+                 "a wait needs a whole number of seconds from 1 to 3600"},
         LineCase{"Unknown", "say hi", "unknown command"}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 

@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <string>
+
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -155,6 +158,38 @@ TEST_F(Bubbles, LinesItCannotCarryOutAreSkippedWithOneLineEachAndTheScriptGoesOn
         EXPECT_EQ(bubble().index, 2);
         EXPECT_EQ(bubble().m_yieldOperationHandle, nullptr);  // ran out: done
     }
+}
+
+// 20,000 bubble lines in a row took 21 s in one frame, 100,000 took 101 s. Now the column holds
+// at most kMaxBubblesShown and the rest of the run is passed over with two log lines, in linear
+// time; the script goes on after its wait as usual.
+TEST_F(Bubbles, AThousandsOfLinesBurstShowsAFewAndSkipsTheRestWithTwoLines) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "bubble a A 第" + std::to_string(i) + "个\n";
+    text += "wait 5\nbubble a A 之后\n";
+    run->E().GetLog().ClearCaptured();
+    bubble().StartBubble(BubbleScript(text, "flood"));
+    EXPECT_EQ(bubble().bubbles, BubbleUI::kMaxBubblesShown);
+    EXPECT_EQ(Live().size(), static_cast<std::size_t>(BubbleUI::kMaxBubblesShown));
+    EXPECT_EQ(run->CountLog("bubble script flood line 7 skipped (more bubbles at once than fit)"),
+              1);
+    EXPECT_EQ(run->CountLog("bubble script flood: 99993 more bubble lines skipped"), 1);
+    EXPECT_EQ(run->CountLog("skipped"), 2);
+    run->Seconds(5.1);  // the first bubbles are gone before the wait ends
+    EXPECT_EQ(bubble().bubbles, 1);
+    EXPECT_EQ(ContentOf(Live().back()), "之后");
+}
+
+TEST_F(Bubbles, WaitsOverAnHourAreSkippedAndTheRunningTimeCannotOverflow) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += "wait 2147483647\nwait 3600\n";
+    bubble().dlg = BubbleScript(text);
+    EXPECT_EQ(bubble().CollectDialogueTime(), 1000 * 3600 + 2) << "the long waits count nothing";
+    std::string many;
+    for (int i = 0; i < 600000; ++i) many += "wait 3600\n";  // 2.16e9 seconds in all
+    bubble().dlg = BubbleScript(many);
+    EXPECT_EQ(bubble().CollectDialogueTime(), std::numeric_limits<int>::max());
+    bubble().dlg = nullptr;
 }
 
 TEST_F(Bubbles, TheDumpShowsTheCountAndTheIndex) {

@@ -59,9 +59,9 @@ TEST(FillGameClassDataTest, ShortStreamLeavesHoles) {
 
 TEST(FillGameClassDataTest, HeaderNumbersAcceptBlanksAndSigns) {
     FillGameClassData data;
-    ASSERT_EQ(data.ParseFromData(" +2\t\n-4 \na\nb\nc\nd\ne\nf\n1", 1, 1), std::nullopt);
+    ASSERT_EQ(data.ParseFromData(" +2\t\n+4 \na\nb\nc\nd\ne\nf\n1", 1, 1), std::nullopt);
     EXPECT_EQ(data.finalColorIndex, 2);
-    EXPECT_EQ(data.maxStep, -4);
+    EXPECT_EQ(data.maxStep, 4);
 }
 
 TEST(FillGameClassDataTest, BubbleLineKeepsEmptyNames) {
@@ -114,6 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"FinalColourNotANumber", "x\n12\na\nb\nc\nd\ne\nf\n1", "line 1"},
         MalformedCase{"StepsWithTrailingText", "3\n12 steps\na\nb\nc\nd\ne\nf\n1", "line 2"},
         MalformedCase{"EmptyStepsLine", "3\n\na\nb\nc\nd\ne\nf\n1", "line 2"},
+        // Budgets that overflowed the step count (UBSan in the fill game) or make no level.
+        MalformedCase{"StepsIntMin", "3\n-2147483648\na\nb\nc\nd\ne\nf\n1",
+                      "line 2 (steps) -2147483648 is outside 1-9999"},
+        MalformedCase{"StepsIntMax", "3\n2147483647\na\nb\nc\nd\ne\nf\n1",
+                      "line 2 (steps) 2147483647 is outside 1-9999"},
+        MalformedCase{"StepsZero", "3\n0\na\nb\nc\nd\ne\nf\n1", "line 2 (steps) 0 is outside"},
+        MalformedCase{"StepsNegative", "3\n-4\na\nb\nc\nd\ne\nf\n1",
+                      "line 2 (steps) -4 is outside"},
+        MalformedCase{"StepsTenThousand", "3\n10000\na\nb\nc\nd\ne\nf\n1",
+                      "line 2 (steps) 10000 is outside"},
         MalformedCase{"DoubleSign", "+-3\n1\na\nb\nc\nd\ne\nf\n1", "line 1"},
         MalformedCase{"LetterOnTheBoard", kHeader + "120\n2a3\n031", "line 10 column 2"},
         MalformedCase{"BlankOnTheBoard", kHeader + "120 \n213\n031", "line 9 column 4"},

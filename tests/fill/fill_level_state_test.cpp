@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -113,6 +115,14 @@ TEST(FillLevelState, StartStateTakesTheLevelsBoardGoalAndBudgetPlusExtraSteps) {
     EXPECT_EQ(state.board, (std::vector<int>{1, 2, 0, 3}));
     EXPECT_EQ(state.finalColor, 2);
     EXPECT_EQ(state.remainStep, 5);
+}
+
+// Extra steps from retries are added wide: no count of retries can overflow the budget.
+TEST(FillLevelState, ExtraStepsCannotOverflowTheBudget) {
+    FillGameClassData level;
+    ASSERT_FALSE(level.ParseFromData("2\n9999\ns\nw\nl\nb\nm\nkavo\n1203", 2, 2));
+    EXPECT_EQ(StartState(level, 2, 2, std::numeric_limits<int>::max()).remainStep,
+              std::numeric_limits<int>::max());
 }
 
 }  // namespace
