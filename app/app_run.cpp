@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include "app/app_icon.h"
 #include "app/content_location.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/input_script.h"
@@ -148,6 +149,7 @@ int RunWindowed(const AppOptions& o) {
     options.audioSampleRate = SdlAudioOutput::kSampleRate;
     engine::Engine engine(options);
     NoteContentFolder(engine, o);
+    if (std::optional<engine::Image> icon = LoadAppIcon(options.assetsRoot)) window->SetIcon(*icon);
     auto audio = SdlAudioOutput::Open(error);
     if (!audio) engine.GetLog().Write("no sound device (" + error + "); playing silently");
     engine.AttachWindow(window.get());

@@ -210,6 +210,19 @@ Size SdlWindow::WindowSize() const {
     return size;
 }
 
+void SdlWindow::SetIcon(const Image& icon) {
+    if (icon.w <= 0 || icon.h <= 0 ||
+        icon.rgba.size() != static_cast<std::size_t>(icon.w) * icon.h * 4)
+        return;
+    // SDL only reads the pixels while setting the icon, so the surface can borrow them.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.w,
+                                           icon.h, 32, icon.w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
 void SdlWindow::SetFullscreen(bool on) {
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/image.h"
 #include "engine/platform/platform.h"
 
 struct SDL_Window;
@@ -27,6 +28,9 @@ class SdlWindow final : public Window {
     // Desktop fullscreen: no mode switch, so toggling is instant and never upsets the monitor.
     void SetFullscreen(bool on) override;
     bool IsFullscreen() const override;
+
+    // The picture the desktop shows for the window (title bar, task switcher). RGBA, any size.
+    void SetIcon(const Image& icon);
 
     // The SDL video driver in use ("x11", "wayland", "cocoa", ...), for the log.
     std::string DriverName() const;
