@@ -90,15 +90,22 @@ TEST_F(BundledBoxLevelsTest, EveryNameALevelGivesIsInTheContent) {
         EXPECT_TRUE(ResUtils::LoadSFX(level.bgmName))
             << which << ": music '" << level.bgmName << "'";
         ASSERT_TRUE(level.IsTimeType() || level.IsStepType()) << which << ": bubble type";
-        for (const std::string& name : level.bubbleDialogues)
-            EXPECT_TRUE(ResUtils::LoadBubbleDialogue(name)) << which << ": bubble '" << name << "'";
+        // A step level may leave the places of bubbles that no step count reaches empty.
+        std::set<int> reached;
         if (level.IsStepType()) {
             // Every bubble index that some step count reaches must have a name.
             for (int step = 0; step <= 3 * level.bestStep + 20; ++step)
                 if (auto index = level.GetStepBubbleIndexByStep(step)) {
                     EXPECT_LT(*index, static_cast<int>(level.bubbleDialogues.size()))
                         << which << ": step " << step;
+                    reached.insert(*index);
                 }
+        }
+        for (std::size_t i = 0; i < level.bubbleDialogues.size(); ++i) {
+            const std::string& name = level.bubbleDialogues[i];
+            if (name.empty() && level.IsStepType() && !reached.contains(static_cast<int>(i)))
+                continue;
+            EXPECT_TRUE(ResUtils::LoadBubbleDialogue(name)) << which << ": bubble '" << name << "'";
         }
     }
 }
