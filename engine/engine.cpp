@@ -158,6 +158,7 @@ void Engine::Render() {
     frameRenderer_->Draw();
     // Drawing may itself settle layouts (layout groups), which counts as drawn.
     drawnStamp_ = scene_->ChangeStamp();
+    ++framesDrawn_;
 }
 
 bool Engine::NeedsRedraw() const {

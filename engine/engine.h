@@ -90,6 +90,8 @@ class Engine {
     // Draws the current state now (screenshots, windowed frames).
     void Render();
     bool NeedsRedraw() const;
+    // How many frames were drawn into the renderer so far (idle frames are not drawn).
+    std::uint64_t FramesDrawn() const { return framesDrawn_; }
 
     // Quitting: the loop that owns the engine stops after the frame in which this was asked.
     void Quit() { quitRequested_ = true; }
@@ -142,6 +144,7 @@ class Engine {
     bool quitRequested_ = false;
     bool quitHooksRan_ = false;
     std::uint64_t drawnStamp_ = 0;
+    std::uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,10 @@ LUMO_GAME_PACKAGES="cmake ninja-build make g++ pkg-config libsdl2-dev libstb-dev
 # installed desktop files and manual page.
 LUMO_DEVELOPER_PACKAGES="libgtest-dev libbenchmark-dev desktop-file-utils appstream groff-base jq"
 LUMO_PACKAGES="$LUMO_GAME_PACKAGES $LUMO_DEVELOPER_PACKAGES"
+# The browser build (./play --web) needs emscripten; the browser test also a headless browser and
+# a client of its DevTools protocol.
+LUMO_WEB_BUILD_PACKAGES="emscripten"
+LUMO_WEB_TEST_PACKAGES="emscripten chromium python3-websocket"
 
 # $1: the package list (default: all of LUMO_PACKAGES).
 lumo_missing_packages() {
@@ -44,4 +48,14 @@ lumo_build() {
     shift
     cmake --preset "$preset" >/dev/null || return 1
     cmake --build --preset "$preset" --target "$@" || return 1
+}
+
+lumo_build_web() {
+    # The browser version into build/web/site/. emscripten's own tools run under node, which
+    # must be told where Debian keeps its JavaScript packages.
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    export CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-2}"
+    emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMO_WERROR=ON >/dev/null ||
+        return 1
+    cmake --build build/web || return 1
 }

@@ -1,10 +1,10 @@
 #include "engine/driver/input_script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/number_text.h"
 #include "engine/input/key.h"
 
 namespace engine {
@@ -32,9 +32,8 @@ constexpr double kMaxWheelSteps = 1000;
 constexpr double kMaxCoordinate = 100000;
 
 std::optional<double> Number(const std::string& s) {
-    double v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc{} || ptr != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    const std::optional<double> v = ParseDouble(s);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
     return v;
 }
 

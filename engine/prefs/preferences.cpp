@@ -285,6 +285,7 @@ bool Preferences::Save() const {
     }
     SyncFolder(folder);
     ++completedSaves_;
+    if (onSaved_) onSaved_();
     return true;
 }
 

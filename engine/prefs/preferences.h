@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -60,6 +61,10 @@ class Preferences {
     // Saves that reached the disk since this object was made.
     std::size_t CompletedSaves() const { return completedSaves_; }
 
+    // Runs after every save that reached the file; the browser build copies the file on to
+    // storage that outlasts the page from here.
+    void OnSaved(std::function<void()> hook) { onSaved_ = std::move(hook); }
+
     // Where Save stages its writes: beside the file, so the rename never
     // crosses file systems.
     static std::filesystem::path TempPathFor(const std::filesystem::path& file);
@@ -86,6 +91,7 @@ class Preferences {
     std::map<std::string, Value, std::less<>> values_;
     mutable std::size_t completedSaves_ = 0;
     mutable bool saveFailureLogged_ = false;
+    std::function<void()> onSaved_;
 };
 
 // $XDG_DATA_HOME/lumo/preferences.json, else

@@ -21,7 +21,6 @@
 //       co_await WaitUntilTime(TimeClock::Game, due);   // no overshoot carried over
 //   }
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -31,6 +30,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "engine/routine/coroutine_support.h"
 
 namespace engine {
 
@@ -50,23 +50,23 @@ class [[nodiscard]] Routine {
   public:
     struct promise_type {
         RoutineTask* task = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
         std::exception_ptr failure;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { failure = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -88,7 +88,7 @@ class [[nodiscard]] Routine {
     struct NestedAwaiter {
         Handle child;
         bool await_ready() const noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume() const {
             if (child && child.promise().failure) std::rethrow_exception(child.promise().failure);
         }

@@ -17,7 +17,7 @@ struct RoutineTask {
     std::uint64_t id = 0;
     Handle owner;
     Routine::Handle root;
-    std::coroutine_handle<> leaf;  // innermost nested routine: the one that is suspended
+    coro::coroutine_handle<> leaf;  // innermost nested routine: the one that is suspended
     RoutineWait wait;
     std::int64_t waitFrame = 0;  // frame in which the wait began; never resumed in that frame
     bool running = false;

@@ -71,7 +71,7 @@ class BaseWindowGeneric : public BaseWindow {
 
     void OnInit() override {
         instance = static_cast<T*>(this);
-        canvas = GetObject().GetComponent<engine::Canvas>();
+        canvas = GetObject().template GetComponent<engine::Canvas>();
     }
 
     std::unique_ptr<engine::Component> Clone() const override {

@@ -1,10 +1,11 @@
 #include "game/config/key_value_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
+#include "engine/core/number_text.h"
 #include "game/config/unicode_space.h"
 
 namespace lumo {
@@ -43,12 +44,9 @@ std::optional<float> TryParseConfigFloat(std::string_view text) {
         if (text.starts_with('-')) return std::nullopt;
     }
     if (text.empty()) return std::nullopt;
-    float value = 0.0f;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error != std::errc{} || end != last || !std::isfinite(value)) return std::nullopt;
-    return value;
+    const std::optional<float> value = engine::ParseFloat(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return *value;
 }
 
 }  // namespace lumo

@@ -434,6 +434,22 @@ TEST_F(PreferencesTest, NoFileStoresNothing) {
     EXPECT_EQ(nowhere.GetFloat("volume"), 0.5f);
 }
 
+// The browser build copies the file on from this hook, so it must see the new file, and only
+// after saves that reached it.
+TEST_F(PreferencesTest, SavedHookRunsAfterEachSaveThatReachedTheFile) {
+    std::vector<std::string> seen;
+    prefs_.OnSaved([&] { seen.push_back(lumo_test::ReadFile(file_)); });
+    prefs_.SetFloat("volume", 0.5f);
+    ASSERT_TRUE(prefs_.Save());
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].find("\"volume\": 0.5"), std::string::npos) << seen[0];
+
+    fs::create_directories(Preferences::TempPathFor(file_));
+    prefs_.SetFloat("volume", 0.9f);
+    EXPECT_FALSE(prefs_.Save());
+    EXPECT_EQ(seen.size(), 1u);
+}
+
 struct DefaultPathCase {
     const char* xdg;
     const char* home;

@@ -1,0 +1,188 @@
+// The game in a browser page: the canvas, WebGL, Web Audio and browser storage in place of the
+// desktop's window, renderer, sound device and preference file. The page never quits, so the
+// game's records are stored whenever the page goes to the background, besides as they are made,
+// and quitting stores them and loads the page afresh.
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/web_options.h"
+#include "engine/driver/driver.h"
+#include "engine/engine.h"
+#include "engine/platform/web/web_audio_output.h"
+#include "engine/platform/web/web_gl_renderer.h"
+#include "engine/platform/web/web_page.h"
+#include "engine/platform/web/web_window.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/frame_capture.h"
+#include "game/scene/game_scene.h"
+
+namespace {
+
+namespace web = engine::platform::web;
+using engine::platform::InputEvent;
+
+// Where the page's files are: the bundled content is packed at /assets, and browser storage is
+// mounted at /lasting once it has loaded.
+constexpr const char* kCanvas = "#canvas";
+constexpr const char* kAssets = "/assets";
+constexpr const char* kLastingFolder = "/lasting";
+constexpr const char* kPreferencesFile = "/lasting/preferences.json";
+
+class WebGame {
+  public:
+    bool Start(const lumo::app::WebOptions& options, bool storageLoaded);
+    void Frame(double seconds);
+    std::string Answer(std::string_view question);
+
+  private:
+    void GoToBackground();
+    std::string PointOf(std::string_view path);
+    std::string ReadBack(engine::Vec2 layout);
+
+    std::unique_ptr<engine::platform::WebWindow> window_;
+    std::unique_ptr<engine::platform::WebGlRenderer> renderer_;
+    std::unique_ptr<engine::platform::WebAudioOutput> audio_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::Driver> driver_;
+    std::vector<InputEvent> events_;
+    bool paused_ = false;
+    bool quitting_ = false;
+};
+
+bool WebGame::Start(const lumo::app::WebOptions& options, bool storageLoaded) {
+    std::string error;
+    window_ = engine::platform::WebWindow::ForCanvas(kCanvas, error);
+    if (window_) renderer_ = engine::platform::WebGlRenderer::ForCanvas(kCanvas, error);
+    if (!renderer_) {
+        std::fprintf(stderr, "lumo: cannot start in this page (%s)\n", error.c_str());
+        web::ShowFailure(error);
+        return false;
+    }
+    engine::EngineOptions e;
+    e.headless = false;
+    e.assetsRoot = kAssets;
+    e.preferencesFile = kPreferencesFile;
+    e.audioSampleRate = engine::platform::WebAudioOutput::kSampleRate;
+    engine_ = std::make_unique<engine::Engine>(e);
+    engine::Log& log = engine_->GetLog();
+    if (!storageLoaded) log.Write("browser storage could not be read; starting without records");
+    for (const std::string& problem : options.problems) log.Write(problem);
+    log.Write("drawing with WebGL " + std::to_string(renderer_->WebGlVersion()));
+
+    audio_ = engine::platform::WebAudioOutput::Open(error);
+    if (!audio_) log.Write("no sound (" + error + "); playing silently");
+    engine_->AttachWindow(window_.get());
+    engine_->AttachRenderer(renderer_.get());
+    if (audio_)
+        engine_->AttachAudioOutput(audio_.get(),
+                                   engine::platform::WebAudioOutput::kTargetQueuedFrames);
+    engine_->Prefs().OnSaved([] { web::SaveLastingFolder(); });
+    window_->OnWillEnterBackground([this] { GoToBackground(); });
+    driver_ = std::make_unique<engine::Driver>(*engine_);
+    engine_->LoadScene(
+        [scene = options.scene](engine::Scene& s) { lumo::BuildGameScene(s, scene); });
+    return true;
+}
+
+// Runs inside the browser's visibility event: the frame that hands the event to the game is
+// run now, since a hidden page may not get another.
+void WebGame::GoToBackground() {
+    InputEvent background;
+    background.type = InputEvent::Type::WillEnterBackground;
+    engine_->PushEvent(background);
+    engine_->Frame(0);
+}
+
+void WebGame::Frame(double seconds) {
+    // The layout is landscape: a phone held upright shows the page's hint and the game waits.
+    const bool upright = window_->IsUprightPhone();
+    if (upright != paused_) {
+        paused_ = upright;
+        web::ShowUprightHint(upright);
+    }
+    events_.clear();
+    window_->PollEvents(events_);
+    if (paused_) {
+        // What the player does under the hint is not for the game, but coming back from the
+        // background must still reach it, or its clock would stay held after the turn.
+        for (const InputEvent& e : events_)
+            if (e.type == InputEvent::Type::EnteredForeground) engine_->PushEvent(e);
+        return;
+    }
+    for (const InputEvent& e : events_) engine_->PushEvent(e);
+    // A long stall (a hidden tab, a slow phone) must not fast-forward the game. The engine draws
+    // the frame itself when something visible changed.
+    const std::uint64_t drawn = engine_->FramesDrawn();
+    engine_->Frame(std::min(seconds, 0.1));
+    if (engine_->FramesDrawn() != drawn) web::ReportFrameDrawn();
+    // A page cannot close its tab: quitting stores the records and starts the page afresh.
+    if (engine_->QuitRequested() && !quitting_) {
+        quitting_ = true;
+        engine_->RunQuitHooks();
+        web::ReloadPageWhenSaved();
+    }
+}
+
+// The centre of an object's widget or collider in page (CSS) pixels, as a click would need it.
+std::string WebGame::PointOf(std::string_view path) {
+    const std::optional<engine::Vec2> layout = driver_->ClickPoint(path);
+    if (!layout) return "null";
+    const engine::Vec2 page = engine_->GetViewport().LayoutToWindow(*layout);
+    return nlohmann::json{{"x", page.x}, {"y", page.y}}.dump();
+}
+
+// The colour at a layout point of a frame drawn now and read back from the renderer, as the
+// game's own screenshots take it.
+std::string WebGame::ReadBack(engine::Vec2 layout) {
+    const std::optional<engine::Image> frame = engine::CaptureFrame(*engine_);
+    if (!frame) return "null";
+    const engine::Vec2 at = engine_->GetViewport().LayoutToOutput(layout);
+    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+    if (x < 0 || y < 0 || x >= frame->w || y >= frame->h) return "null";
+    const std::size_t i = (static_cast<std::size_t>(y) * frame->w + x) * 4;
+    return nlohmann::json::array({frame->rgba[i], frame->rgba[i + 1], frame->rgba[i + 2]}).dump();
+}
+
+// "dump": the scene as JSON; "point PATH": where PATH is on the page; "page X Y": where the
+// layout point X Y is on the page; "pixel X Y": the read-back colour there.
+std::string WebGame::Answer(std::string_view question) {
+    if (question == "dump") return engine_->DumpScene().dump();
+    if (question.starts_with("point ")) return PointOf(question.substr(6));
+    const bool page = question.starts_with("page ");
+    if (page || question.starts_with("pixel ")) {
+        engine::Vec2 layout;
+        const std::string numbers(question.substr(question.find(' ') + 1));
+        if (std::sscanf(numbers.c_str(), "%f %f", &layout.x, &layout.y) != 2) return "null";
+        if (!page) return ReadBack(layout);
+        const engine::Vec2 where = engine_->GetViewport().LayoutToWindow(layout);
+        return nlohmann::json{{"x", where.x}, {"y", where.y}}.dump();
+    }
+    return "null";
+}
+
+WebGame& Game() {
+    static WebGame game;
+    return game;
+}
+
+}  // namespace
+
+int main() {
+    const lumo::app::WebOptions options =
+        lumo::app::ParseWebOptions(web::QueryString(), web::IsTouchDevice());
+    // The preferences are read when the engine starts, so it waits for storage to load.
+    web::MountLastingFolder(kLastingFolder, [options](bool loaded) {
+        if (!Game().Start(options, loaded)) return;
+        web::AnswerQueries([](std::string_view q) { return Game().Answer(q); });
+        web::RunFrameLoop([](double seconds) { Game().Frame(seconds); });
+    });
+    return 0;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The engine's renderer over WebGL 2, or WebGL 1 with 32-bit indices where 2 is missing: one
+// shader for textured, coloured triangles with straight alpha blending, as the desktop draws them.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform/platform.h"
+
+namespace engine::platform {
+
+class WebGlRenderer final : public Renderer {
+  public:
+    // Draws into the canvas matching the CSS selector. Null with a reason in `error` when the
+    // browser offers no usable WebGL.
+    static std::unique_ptr<WebGlRenderer> ForCanvas(const std::string& selector,
+                                                    std::string& error);
+    ~WebGlRenderer() override;
+    WebGlRenderer(const WebGlRenderer&) = delete;
+    WebGlRenderer& operator=(const WebGlRenderer&) = delete;
+
+    // Textures sample linearly and clamp at their edges, as on the desktop.
+    TextureId CreateTexture(int w, int h, const std::uint8_t* rgba) override;
+    void UpdateTexture(TextureId id, int x, int y, int w, int h, const std::uint8_t* rgba) override;
+    void DestroyTexture(TextureId id) override;
+    Size OutputSize() const override;
+    void BeginFrame(Color clear) override;
+    // Edges are rounded to whole pixels: a pixel is inside when its centre is.
+    void SetClip(const Rect& clip) override;
+    // Null indices (or a count of 0) draw the vertices as consecutive triangles. Drawing with an
+    // unknown texture draws nothing.
+    void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) override;
+    // The browser shows the frame when the animation frame callback returns.
+    void Present() override {}
+    // Call before returning to the browser: after it has shown a frame the drawing buffer is
+    // cleared.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) override;
+
+    int WebGlVersion() const { return webglVersion_; }
+
+  private:
+    struct TextureEntry {
+        unsigned gl = 0;
+        int w = 0, h = 0;
+    };
+
+    WebGlRenderer() = default;
+    bool Init(std::string& error);
+
+    int context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
+    int webglVersion_ = 0;
+    bool uintIndices_ = false;
+    unsigned program_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    unsigned whiteTexture_ = 0;  // what untextured triangles sample
+    int outputSizeUniform_ = -1;
+    int maxTextureSize_ = 0;
+    std::unordered_map<TextureId, TextureEntry> textures_;
+    TextureId nextTexture_ = 1;
+    bool clipIsEmpty_ = false;
+    std::vector<std::uint16_t> shortIndices_;  // WebGL 1 without 32-bit indices
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,473 @@
+"""The browser build played in headless Chromium, as a player would on a desktop and on a phone:
+the page is served on 127.0.0.1 and driven over the DevTools protocol with real mouse and touch
+input. Prints one line per check, the load-to-first-frame time and the file sizes, then the
+plain "N passed, N failed" line; exits non-zero when a check failed.
+
+The colours the page must show come from the desktop build's own headless screenshot of the same
+menu, so the check is that the browser draws what the desktop draws.
+
+Usage: browser_test.py SITE_FOLDER SCREENSHOT_FOLDER DESKTOP_LUMO"""
+
+import base64
+import functools
+import gzip
+import http.server
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import devtools
+import fill_solver
+import png_pixels
+
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+START = "MenuUI/root/menus/m_btnStart"
+GALLERY = "MenuUI/root/menus/m_btnCatalogy"
+FILL_CHAPTER = "MenuUI/root/cheat/m_btnFillGame"
+BOX_CHAPTER = "MenuUI/root/cheat/m_btnBoxPuz"
+DIALOGUE_SCREEN = "DialogueUI/root/m_btnScreen"
+TUTORIAL_CLOSE = "TutorialUI/root/bg/m_btnClose"
+PALETTE = "FillGameUI/root/m_tfRoot/color_%d"
+CELL = "FillGameRoot/FillGame/board/cell_%d"
+# Layout points (1280 x 720) whose colour the page must show as the desktop does: inside the
+# start and gallery buttons clear of their labels, the backdrop picture, the chapter card.
+MENU_SPOTS = [(106, 327), (106, 395), (700, 100), (860, 290)]
+
+
+def desktop_menu(lumo, folder):
+    """The desktop build's picture of the menu after four seconds, from fresh preferences."""
+    shot = os.path.join(folder, "desktop_reference.png")
+    subprocess.run([lumo, "--headless", "--seconds", "4", "--size", "1280x720",
+                    "--screenshot", shot, "--prefs", os.path.join(folder, "prefs.json")],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+    with open(shot, "rb") as f:
+        return png_pixels.read_png(f.read(), rows_needed=max(y for _, y in MENU_SPOTS) + 1)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def expect(condition, why):
+    if not condition:
+        raise CheckFailed(why)
+
+
+class Game:
+    """The game in one tab: its scene through the page's query function, and input on it."""
+
+    def __init__(self, page):
+        self.page = page
+
+    def dump(self):
+        return self.page.evaluate('Module.lumoQuery("dump")')
+
+    def objects(self):
+        return {o["path"]: o for o in self.dump()["objects"]}
+
+    def obj(self, path):
+        return self.objects().get(path)
+
+    def state(self, path):
+        o = self.obj(path)
+        return o.get("state") if o else None
+
+    def shown(self, window):
+        o = self.obj(window)
+        return bool(o and o.get("shown"))
+
+    def point(self, path):
+        where = self.page.evaluate('Module.lumoQuery(%s)' % json.dumps("point " + path))
+        expect(where is not None, "no point to press on " + path)
+        return where["x"], where["y"]
+
+    def wait(self, condition, timeout=20, interval=0.05):
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                if condition():
+                    return True
+            except devtools.BrowserError:
+                pass  # between two documents
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(interval)
+
+    def started(self):
+        return self.page.wait_for(
+            "typeof Module !== 'undefined' && Module.lumoStats && Module.lumoStats.frames > 0 "
+            "&& Module.lumoStats.firstFrameMs", 30)
+
+    def menu_shown(self):
+        return self.wait(lambda: self.shown("MenuUI") and self.state("GE")["gameState"] == "Menu",
+                         30)
+
+    def frames_drawn(self):
+        return self.page.evaluate("Module.lumoStats.frames")
+
+    def settle(self, quiet=0.3, timeout=10):
+        """Waits until the game has drawn nothing new for `quiet` seconds (its tweens are over)."""
+        deadline = time.monotonic() + timeout
+        last = self.frames_drawn()
+        calm_since = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.frames_drawn()
+            if now != last:
+                last, calm_since = now, time.monotonic()
+            elif time.monotonic() - calm_since >= quiet:
+                return True
+        return False
+
+    def page_point(self, layout_x, layout_y):
+        where = self.page.evaluate('Module.lumoQuery("page %f %f")' % (layout_x, layout_y))
+        return where["x"], where["y"]
+
+    def history_length(self):
+        return len(self.dump()["stores"]["history"])
+
+    def colour_at(self, x, y):
+        """What the page shows at a CSS point, from a protocol screenshot of that spot."""
+        shot = self.page.call("Page.captureScreenshot", format="png",
+                              clip={"x": x, "y": y, "width": 1, "height": 1, "scale": 1})
+        picture = png_pixels.read_png(base64.b64decode(shot["data"]))
+        return picture.pixel(0, 0)
+
+    def save_screenshot(self, path):
+        with open(path, "wb") as f:
+            f.write(self.page.screenshot_png())
+
+    def dialogue(self):
+        return self.state("DialogueUI") or {}
+
+
+def close_to(colour, expected, tolerance=10):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, expected))
+
+
+def same_colours_as_desktop(game, reference, where):
+    for lx, ly in MENU_SPOTS:
+        colour = game.colour_at(*game.page_point(lx, ly))
+        want = reference.pixel(lx, ly)
+        expect(colour != (0, 0, 0), "layout point %d,%d is black on the %s page" % (lx, ly, where))
+        expect(close_to(colour, want), "layout point %d,%d shows %s on the %s page, the desktop %s"
+               % (lx, ly, colour, where, want))
+        # The game's own read-back of a frame (its screenshots) sees what the page shows.
+        read = game.page.evaluate('Module.lumoQuery("pixel %d %d")' % (lx, ly))
+        expect(read is not None and close_to(tuple(read), colour, 3),
+               "the game reads back %s at layout point %d,%d where the %s page shows %s"
+               % (read, lx, ly, where, colour))
+
+
+class Run:
+    def __init__(self, site, shots, reference):
+        self.site = site
+        self.shots = shots
+        self.reference = reference
+        self.passed = 0
+        self.failed = 0
+        self.figures = {}
+
+    def check(self, name, body):
+        try:
+            body()
+        except (CheckFailed, devtools.BrowserError) as e:
+            self.failed += 1
+            print("FAIL %s: %s" % (name, e))
+            return False
+        self.passed += 1
+        print("ok   %s" % name)
+        return True
+
+
+def desktop_checks(run, browser, url):
+    page = browser.new_page()
+    game = Game(page)
+    page.set_viewport(1280, 720)
+    page.navigate(url)
+
+    def menu_drawn():
+        first = game.started()
+        expect(first, "no frame was drawn within 30 s")
+        run.figures["load to first frame (ms, desktop 1280x720)"] = round(first)
+        run.figures["  of which"] = page.evaluate(
+            "(function () { var t = {}; performance.getEntriesByType('resource').forEach("
+            "function (r) { var n = r.name.split('/').pop(); if (/^lumo\\./.test(n)) "
+            "t[n + ' loaded'] = Math.round(r.responseEnd); });"
+            "performance.getEntriesByType('mark').forEach(function (m) {"
+            "t[m.name] = Math.round(m.startTime); }); return JSON.stringify(t); })()")
+        expect(game.menu_shown(), "the menu did not come up")
+        expect(game.settle(), "the menu never stopped animating")
+        game.save_screenshot(os.path.join(run.shots, "desktop_menu.png"))
+        same_colours_as_desktop(game, run.reference, "desktop")
+
+    def silent_before_gesture():
+        audio = page.evaluate("({gesture: Module.lumoAudio.gesture, "
+                              "buffers: Module.lumoAudio.buffers})")
+        expect(not audio["gesture"], "a gesture was seen before any input")
+        expect(audio["buffers"] == 0, "%d buffers were scheduled before the first gesture"
+               % audio["buffers"])
+
+    def click_starts_dialogue():
+        x, y = game.point(START)
+        page.click(x, y)
+        expect(game.wait(lambda: game.shown("DialogueUI"), 10),
+               "no dialogue opened after the click on the start button")
+        expect(game.state("GE")["gameState"] == "FillGame", "the story did not start")
+
+    def sound_after_gesture():
+        expect(game.wait(lambda: page.evaluate(
+            "Module.lumoAudio.gesture && Module.lumoAudio.ctx.state === 'running' "
+            "&& Module.lumoAudio.buffers > 10 && Module.lumoAudio.maxPeak > 0.01"), 10),
+            "no audible buffers were scheduled after the click: %s" % page.evaluate(
+                "JSON.stringify({state: Module.lumoAudio.ctx.state, "
+                "buffers: Module.lumoAudio.buffers, peak: Module.lumoAudio.maxPeak})"))
+        lead = page.evaluate("Module.lumoAudio.lead")
+        run.figures["sound scheduled ahead (ms)"] = lead
+
+    def chapter_kept_over_reload():
+        expect(game.wait(lambda: page.evaluate("Module.lumoStorage.saves") >= 1, 10),
+               "the reached chapter was never saved to browser storage")
+        page.reload()
+        first = game.started()
+        expect(first, "no frame after the reload")
+        run.figures["load to first frame after a reload (ms)"] = round(first)
+        expect(game.menu_shown(), "the menu did not come back after the reload")
+        objects = game.objects()
+        expect(objects[FILL_CHAPTER]["interactable"], "the fill chapter is locked again")
+        expect(not objects[FILL_CHAPTER + "/lock"]["activeInHierarchy"],
+               "the fill chapter still shows its lock")
+        expect(not objects[BOX_CHAPTER]["interactable"], "a chapter never reached is open")
+
+    def escape_opens_settings():
+        page.key("Escape", "Escape", 27)
+        expect(game.wait(lambda: game.shown("SettingUI"), 5), "Escape did not open the settings")
+        page.key("Escape", "Escape", 27)
+        expect(game.wait(lambda: not game.shown("SettingUI"), 5),
+               "Escape did not close the settings again")
+
+    run.check("desktop: the menu is drawn with the game's colours", menu_drawn)
+    run.check("desktop: silent until the first gesture", silent_before_gesture)
+    run.check("desktop: a click on the start button opens the first dialogue",
+              click_starts_dialogue)
+    run.check("desktop: sound starts after the first gesture", sound_after_gesture)
+    run.check("desktop: a chapter reached before a reload is still unlocked after it",
+              chapter_kept_over_reload)
+    run.check("desktop: keys arrive by their code (Escape opens and closes the settings)",
+              escape_opens_settings)
+    page.close()
+
+
+def webgl1_checks(run, browser, url):
+    """A browser without WebGL 2: the page falls back to WebGL 1 and draws the same menu."""
+    page = browser.new_page()
+    game = Game(page)
+    page.set_viewport(1280, 720)
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "(function () { var get = HTMLCanvasElement.prototype.getContext;"
+        "HTMLCanvasElement.prototype.getContext = function (kind, options) {"
+        "  return kind === 'webgl2' ? null : get.call(this, kind, options); }; })();"))
+    page.navigate(url)
+
+    def same_menu():
+        expect(game.started(), "no frame was drawn within 30 s")
+        expect(page.wait_for("Module.lumoStats.frames > 0", 5), "nothing drawn")
+        expect(any("drawing with WebGL 1" in line for line in page.console),
+               "the game did not say it draws with WebGL 1: %s" % page.console[:3])
+        expect(game.menu_shown(), "the menu did not come up")
+        expect(game.settle(), "the menu never stopped animating")
+        same_colours_as_desktop(game, run.reference, "WebGL 1")
+
+    run.check("WebGL 1: the same menu is drawn without WebGL 2", same_menu)
+    page.close()
+
+    page = browser.new_page()
+    page.call("Page.addScriptToEvaluateOnNewDocument", source=(
+        "HTMLCanvasElement.prototype.getContext = function () { return null; };"))
+    page.navigate(url)
+
+    def says_why():
+        text = page.wait_for("!document.getElementById('failed').hidden && "
+                             "document.getElementById('failed').textContent", 30)
+        expect(text and "WebGL" in text, "no word on the page: %r" % text)
+        expect(page.evaluate("document.getElementById('loading').hidden"),
+               "the loading bar stays up")
+
+    run.check("no WebGL: the page says why instead of loading forever", says_why)
+    page.close()
+
+
+def tap_through_dialogue(game, page, limit=60):
+    """Taps the dialogue on until it closes; each tap finishes the typing or moves one line on."""
+    x, y = game.point(DIALOGUE_SCREEN)
+    for _ in range(limit):
+        if not game.shown("DialogueUI"):
+            return True
+        page.tap(x, y)
+        time.sleep(0.25)
+    return not game.shown("DialogueUI")
+
+
+def phone_checks(run, browser, url):
+    page = browser.new_page()
+    game = Game(page)
+    page.set_viewport(390, 844, scale=3, mobile=True, touch=True)
+    page.navigate(url)
+
+    def upright_hint():
+        expect(page.wait_for("Module.lumoStats && Module.lumoStats.upright", 30),
+               "no hint on a phone held upright")
+        expect(page.evaluate("!document.getElementById('upright').hidden"),
+               "the hint element is hidden")
+        game.save_screenshot(os.path.join(run.shots, "phone_upright.png"))
+        before = game.dump()["frame"]
+        time.sleep(0.5)
+        expect(game.dump()["frame"] == before, "the game ran on while the phone was upright")
+        expect(page.evaluate("Module.lumoStats.frames") == 0, "frames were drawn under the hint")
+
+    def landscape_menu():
+        page.set_viewport(844, 390, scale=3, mobile=True, touch=True)
+        expect(page.wait_for("!Module.lumoStats.upright && Module.lumoStats.frames > 0", 10),
+               "the game did not go on once the phone was turned")
+        expect(game.menu_shown(), "the menu did not come up")
+        expect(game.settle(), "the menu never stopped animating")
+        game.save_screenshot(os.path.join(run.shots, "phone_menu.png"))
+        size = page.evaluate("[document.getElementById('canvas').width, "
+                             "document.getElementById('canvas').height]")
+        expect(size == [844 * 3, 390 * 3], "the drawing buffer is %s, not 3x the page" % size)
+        expect(game.state("GE")["mobileInput"], "the phone's on-screen controls are off")
+        same_colours_as_desktop(game, run.reference, "phone")
+
+    def taps_play_dialogue():
+        x, y = game.point(START)
+        page.tap(x, y)
+        expect(game.wait(lambda: game.shown("DialogueUI"), 10), "a tap did not start the story")
+        # A tap is one press, not a touch and a mouse click: once a line is typed out, one tap
+        # shows exactly one more line.
+        expect(game.wait(lambda: game.history_length() > 0 and
+                         not game.dialogue().get("isSaying", True), 10),
+               "the first line never finished typing")
+        lines = game.history_length()
+        sx, sy = game.point(DIALOGUE_SCREEN)
+        page.evaluate("window.lumoMouseDowns = 0; window.addEventListener('mousedown', "
+                      "function () { window.lumoMouseDowns++; }, true)")
+        page.tap(sx, sy)
+        expect(game.wait(lambda: game.history_length() != lines, 3),
+               "a tap did not move the dialogue on")
+        time.sleep(0.4)
+        expect(game.history_length() == lines + 1,
+               "one tap went from line %d to line %d" % (lines, game.history_length()))
+        # The browser made no mouse press of its own out of the handled touch.
+        expect(page.evaluate("window.lumoMouseDowns") == 0,
+               "the tap also reached the page as %d mouse presses"
+               % page.evaluate("window.lumoMouseDowns"))
+        expect(tap_through_dialogue(game, page), "taps did not bring the dialogue to its end")
+
+    def taps_win_first_level():
+        expect(game.wait(lambda: game.shown("TutorialUI"), 10), "no tutorial page")
+        x, y = game.point(TUTORIAL_CLOSE)
+        page.tap(x, y)
+        fill = lambda: game.state("FillGameRoot/FillGame") or {}
+        expect(game.wait(lambda: len(fill().get("board", [])) > 0, 10), "no fill board")
+        # The level's start dialogue plays over the appearing board.
+        expect(game.wait(lambda: game.shown("DialogueUI"), 10), "no level start dialogue")
+        expect(tap_through_dialogue(game, page), "the level start dialogue did not end")
+        expect(game.wait(lambda: not fill()["freezeInput"] and not fill()["gamePause"], 10),
+               "the board never took input")
+        # Which colour each palette button picks, learnt by tapping them.
+        colour_button = {}
+        for position in range(9):
+            path = PALETTE % position
+            if game.obj(path) is None:
+                break
+            px, py = game.point(path)
+            page.tap(px, py)
+            game.wait(lambda: fill()["selectedColorIndex"] not in colour_button, 1)
+            colour_button[fill()["selectedColorIndex"]] = (px, py)
+        final, level_board = fill_solver.first_level(ASSETS)
+        expect(fill()["board"] == level_board, "the board on screen is not the first level's")
+        moves = fill_solver.solve(level_board, final, fill()["remainStep"], list(colour_button))
+        expect(moves, "no win within %d fills with colours %s" % (
+            fill()["remainStep"], sorted(colour_button)))
+        for cell, colour in moves:
+            page.tap(*colour_button[colour])
+            expect(game.wait(lambda: fill()["selectedColorIndex"] == colour, 2),
+                   "the palette tap did not pick colour %d" % colour)
+            steps = fill()["remainStep"]
+            page.tap(*game.point(CELL % cell))
+            expect(game.wait(lambda: fill()["remainStep"] == steps - 1, 3),
+                   "the tap on cell %d did not spend a step" % cell)
+            expect(game.wait(lambda: not fill()["freezeInput"] or game.shown("DialogueUI"), 5),
+                   "the spread never ended")
+        expect(game.wait(lambda: game.shown("DialogueUI"), 5), "no win dialogue")
+        game.save_screenshot(os.path.join(run.shots, "phone_fill_won.png"))
+        board = fill()["board"]
+        expect(fill_solver.won(board, final),
+               "the board is not all colour %d: %s" % (final, board))
+
+    if run.check("phone upright: the hint shows and the game waits", upright_hint):
+        run.check("phone landscape: the menu is drawn at 3x with the on-screen controls on",
+                  landscape_menu)
+    run.check("phone: taps play the first dialogue, one line a tap", taps_play_dialogue)
+    run.check("phone: taps win the fill game's first level", taps_win_first_level)
+    page.close()
+
+
+def report_sizes(run):
+    for name in ("lumo.wasm", "lumo.js", "lumo.data"):
+        with open(os.path.join(run.site, name), "rb") as f:
+            data = f.read()
+        run.figures["%s (KB, gzipped)" % name] = "%d (%d)" % (
+            len(data) // 1024, len(gzip.compress(data, 9)) // 1024)
+
+
+def main():
+    started = time.monotonic()
+    site, shots, lumo = sys.argv[1], sys.argv[2], sys.argv[3]
+    os.makedirs(shots, exist_ok=True)
+    with tempfile.TemporaryDirectory(prefix="lumo-reference-") as folder:
+        reference = desktop_menu(lumo, folder)
+    run = Run(site, shots, reference)
+    server = serve(site)
+    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    try:
+        browser = devtools.Browser()
+    except devtools.BrowserError as e:
+        print("FAIL the browser did not start: %s" % e)
+        print("browser: 0 passed, 1 failed")
+        return 1
+    try:
+        desktop_checks(run, browser, url)
+        webgl1_checks(run, browser, url)
+        phone_checks(run, browser, url)
+    finally:
+        browser.close()
+        server.shutdown()
+    report_sizes(run)
+    for name, value in run.figures.items():
+        print("     %s: %s" % (name, value))
+    print("     screenshots: %s" % shots)
+    print("     browser test took %d s" % round(time.monotonic() - started))
+    print("browser: %d passed, %d failed" % (run.passed, run.failed))
+    return 0 if run.failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
