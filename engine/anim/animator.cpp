@@ -10,7 +10,8 @@ namespace engine {
 
 Animator::Animator(std::shared_ptr<const AnimSet> set) : set_(std::move(set)) {}
 
-Animator::Animator(const Animator& other) : ComponentOf<Animator>(other), set_(other.set_) {}
+Animator::Animator(const Animator& other)
+    : ComponentOf<Animator>(other), set_(other.set_), unscaled_(other.unscaled_) {}
 
 std::string Animator::Who() const {
     return "animator " + GetObject().Path();
@@ -45,7 +46,7 @@ void Animator::OnEnable() {
 void Animator::OnUpdate() {
     if (!playback_.Playing()) return;
     const Time& time = GetEngine().GetTime();
-    playback_.Advance(time.deltaTime, time.frameCount);
+    playback_.Advance(unscaled_ ? time.unscaledDeltaTime : time.deltaTime, time.frameCount);
     if (!playback_.Finished()) return;
     const AnimStateData* data = set_->FindState(state_);
     if (data && !data->next.empty()) Play(data->next);

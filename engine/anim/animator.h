@@ -2,7 +2,8 @@
 // Plays an object's states from an AnimSet: one state at a time, each a clip that loops or
 // not; triggers switch states by name, and a state that does not loop can move on by itself
 // (its "next"). It advances on the game clock in its per-frame step, so a time scale of 0
-// holds it, and it moves parts only through the object setters.
+// holds it, unless it is told to run on the unscaled clock; it moves parts only through the
+// object setters.
 
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ class Animator : public ComponentOf<Animator> {
     // True once a state that does not loop (and has nowhere to go next) has reached its end.
     bool StateFinished() const { return playback_.Finished(); }
     const std::shared_ptr<const AnimSet>& Set() const { return set_; }
+    // Advance on the unscaled clock, for what must finish even while the game is paused.
+    bool Unscaled() const { return unscaled_; }
+    void SetUnscaled(bool unscaled = true) { unscaled_ = unscaled; }
 
     // Starts the entry state the first time it is enabled.
     void OnEnable() override;
@@ -48,6 +52,7 @@ class Animator : public ComponentOf<Animator> {
     std::shared_ptr<const AnimSet> set_;
     std::string state_;
     ClipPlayback playback_;
+    bool unscaled_ = false;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "game/dialogue/dialogue_ui.h"
 #include "game/dialogue/history_ui.h"
 #include "game/director/mode_table.h"
+#include "game/menu/confirm_ui.h"
 #include "game/menu/game_finish_ui.h"
 #include "game/menu/menu_ui.h"
 #include "game/menu/setting_ui.h"
@@ -208,12 +209,7 @@ bool GE::IsMouseDown() {
 void GE::OnUpdate() {
     const engine::InputState& input = GetEngine().Input();
     if (input.GetKeyDown(engine::Key::Escape)) {
-        TutorialUI* tutorial = TutorialUI::I();
-        HistoryUI* history = HistoryUI::I();
-        // No pause in the rhythm game: the chart and its music must not drift apart.
-        bool blocked = (tutorial && tutorial->IsShown()) || (history && history->IsShown()) ||
-                       gameState == GameState::Music;
-        if (SettingUI* settings = SettingUI::I(); settings && !blocked) {
+        if (SettingUI* settings = SettingUI::I(); settings && !EscapeBlocked()) {
             if (settings->IsShown())
                 settings->Close();
             else
@@ -225,6 +221,15 @@ void GE::OnUpdate() {
         SaveConfig::unlocked.clear();
     }
     records_.StoreIfChanged(GetEngine().Prefs(), volume);
+}
+
+// Escape opens the settings only where they can be seen and answered: not in the rhythm game
+// (the chart and its music must not drift apart), not over the tutorial, the history or a
+// question waiting for its answer, and not under the loading overlay, which covers them.
+bool GE::EscapeBlocked() const {
+    auto shown = [](const auto* window) { return window && window->IsShown(); };
+    return gameState == GameState::Music || shown(TutorialUI::I()) || shown(HistoryUI::I()) ||
+           shown(ConfirmUI::I()) || (loadingCanvas && loadingCanvas->ActiveInHierarchy());
 }
 
 // The volume and both sets, set together; the one write follows (the engine's own write right

@@ -104,6 +104,7 @@ class GE : public SceneSingleton<GE> {
   private:
     void GameStart();
     void InitWindows();
+    bool EscapeBlocked() const;
     void StoreRecords();
     UnlockRecordsKeeper records_;  // writes the unlock sets as soon as they change
     void HandOverSettings();

@@ -141,6 +141,8 @@ engine::Animator* BuildLoadingOverlay(engine::Scene& scene, GE& director) {
     MakeLabel(scene, bg, "label", {0, 380, 1280, 40}, "加载中…", 26, palette::kTextSoft,
               HorizontalAlign::Center, VerticalAlign::Middle);
     auto* animator = overlay->AddComponent<engine::Animator>(OverlayShowAnimation());
+    // The overlay must go even if something pauses the game while it fades.
+    animator->SetUnscaled();
     overlay->AddComponent<LoadingOverlay>("show");
     director.loadingCanvas = overlay;
     return animator;
