@@ -94,6 +94,18 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
     return result;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        if (DecodeUtf8At(text, pos) == kReplacementCharacter) {
+            // U+FFFD written out in the file is fine; only a broken sequence is not.
+            if (text.substr(start, pos - start) != "\xEF\xBF\xBD") return false;
+        }
+    }
+    return true;
+}
+
 std::size_t CountCodePoints(std::string_view text) {
     std::size_t count = 0;
     std::size_t pos = 0;

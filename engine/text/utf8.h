@@ -27,6 +27,10 @@ std::u32string DecodeUtf8(std::string_view text);
 void AppendUtf8(char32_t codePoint, std::string& out);
 std::string EncodeUtf8(std::u32string_view codePoints);
 
+// True when every sequence is well formed (a U+FFFD written out in the text counts as well
+// formed; only a broken sequence does not).
+bool IsValidUtf8(std::string_view text);
+
 // Counts code points as DecodeUtf8 would produce them.
 std::size_t CountCodePoints(std::string_view text);
 

@@ -66,18 +66,6 @@ std::vector<std::string> LevelTexts(LumoConfig& config, const std::string& key, 
     return texts;
 }
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        if (engine::DecodeUtf8At(text, pos) == engine::kReplacementCharacter) {
-            // U+FFFD written out in the file is fine; only a broken sequence is not.
-            if (text.substr(start, pos - start) != "\xEF\xBF\xBD") return false;
-        }
-    }
-    return true;
-}
-
 // The scripts of a folder setting. The loading treats a missing setting as an empty folder
 // rather than failing, and says so once.
 TextMap ScriptTexts(LumoConfig& config, const std::string& key, engine::Log& log) {
@@ -93,7 +81,7 @@ TextMap ScriptTexts(LumoConfig& config, const std::string& key, engine::Log& log
             std::erase(text, '\0');
             log.Write("script holds NUL bytes, dropped: " + name);
         }
-        if (!IsValidUtf8(text)) log.Write("script is not valid UTF-8: " + name);
+        if (!engine::IsValidUtf8(text)) log.Write("script is not valid UTF-8: " + name);
         text = BoundedLines(text, "script " + name, log);
     }
     return std::move(*texts);

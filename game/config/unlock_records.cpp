@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/preferences.h"
+#include "engine/text/utf8.h"
 #include "game/config/text_fields.h"
 #include "game/config/texture_config.h"
 
@@ -20,6 +21,12 @@ std::set<std::string, std::less<>> SplitUnlockWords(std::string_view stored) {
     std::set<std::string, std::less<>> words;
     for (std::string& word : SplitKeepingEmpty(stored, '#')) words.insert(std::move(word));
     return words;
+}
+
+std::optional<std::string> UnlockWordProblem(std::string_view word) {
+    if (word.find('#') != std::string_view::npos) return "it holds \"#\", the record separator";
+    if (!engine::IsValidUtf8(word)) return "it is not valid UTF-8";
+    return std::nullopt;
 }
 
 std::string JoinUnlockWords(const std::set<std::string, std::less<>>& words) {

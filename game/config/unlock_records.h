@@ -8,6 +8,7 @@
 // started empty holds one empty word and is written back with a leading "#" ("#fill_game"); the
 // empty word matches no chapter or picture and stays for compatibility with stored records.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ namespace lumo {
 
 std::set<std::string, std::less<>> SplitUnlockWords(std::string_view stored);
 std::string JoinUnlockWords(const std::set<std::string, std::less<>>& words);
+// Why `word` would not read back as itself after a store (it holds the separator "#", or bytes
+// that are not UTF-8 and would come back as replacement characters), or nothing when it would.
+std::optional<std::string> UnlockWordProblem(std::string_view word);
 
 struct SaveConfig {
     static inline std::set<std::string, std::less<>> unlocked;

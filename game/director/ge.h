@@ -88,7 +88,7 @@ class GE : public SceneSingleton<GE> {
     // Applies to every active audio source at once and is stored under "volume".
     void SetVolume(float newVolume);
     // The wipe: a panel sweeps over the screen from the right in 1 s and withdraws to the left
-    // in 0.5 s, on unscaled time (it also runs while the game is paused).
+    // in 0.5 s, on the game clock, so a pause holds it together with what it covers.
     void PlayFadeInOut();
 
     void OnUpdate() override;

@@ -3,9 +3,13 @@
 //
 // Every music fade runs on unscaled time: the ending screen stops the game clock just before
 // the ending music fades in, and a fade on the game clock would then stay silent.
+//
+// The wipe runs on the game clock, like the dialogue's wait for the cover it belongs to: a pause
+// holds both, so what changes under the cover never changes in view.
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "engine/engine.h"
 #include "engine/prefs/preferences.h"
@@ -28,6 +32,28 @@ engine::TweenHandle FadeVolume(engine::AudioSource& source, float to, engine::Se
     return engine::TweenVolume(source, to, duration).SetUnscaled();
 }
 
+// A fade up to the master volume aims at the volume in force as it runs, not the one of the
+// moment it was asked for, so a change on the slider during the fade is where it ends.
+engine::TweenHandle FadeToMaster(engine::AudioSource& source, engine::Ref<GE> director,
+                                 engine::Seconds duration) {
+    engine::Ref<engine::AudioSource> target = &source;
+    auto from = std::make_shared<float>(0.0f);
+    // The tween runs a progress from 0 to 1; its start is taken when the fade begins.
+    std::function<float()> start = [target, from] {
+        if (target) *from = target->Volume();
+        return 0.0f;
+    };
+    std::function<void(float)> apply = [target, from, director](float progress) {
+        if (!target) return;
+        const float to = director ? director->volume : *from;
+        target->SetVolume(*from + (to - *from) * progress);
+    };
+    return source.GetEngine()
+        .Tweens()
+        .To(engine::TweenTargetOf(source), start, apply, 1.0f, duration)
+        .SetUnscaled();
+}
+
 }  // namespace
 
 void GE::PlayGameMusic(ClipRef clip, bool loop) {
@@ -47,7 +73,7 @@ void GE::PlayGameMusic(ClipRef clip, bool loop) {
     music->SetLoop(loop);
     if (clip) music->Play();
     engine::KillTweens(*music);
-    FadeVolume(*music, volume, kMusicFade);
+    FadeToMaster(*music, this, kMusicFade);
 }
 
 void GE::PlayGameMusic(const std::string& name, bool loop) {
@@ -63,7 +89,7 @@ void GE::PlayGalMusic(ClipRef clip) {
     if (!gal) return;
     engine::TweenSystem& tweens = GetEngine().Tweens();
     if (!clip) {
-        if (musicSource) FadeVolume(*musicSource, volume, kMusicFade);
+        if (musicSource) FadeToMaster(*musicSource, this, kMusicFade);
         engine::Ref<engine::AudioSource> story = gal;
         tweens.Sequence(engine::TweenTargetOf(*gal))
             .Append(FadeVolume(*gal, 0, kStoryMusicDip))
@@ -87,7 +113,7 @@ void GE::PlayGalMusic(ClipRef clip) {
             story->SetLoop(true);
             story->Play();
         })
-        .Append(FadeVolume(*gal, volume, kMusicFade))
+        .Append(FadeToMaster(*gal, this, kMusicFade))
         .SetUnscaled();
 }
 
@@ -161,8 +187,7 @@ void GE::PlayFadeInOut() {
         .AppendCallback([panel, place, full] {
             if (panel) place({0, 0}, {0, 0}, {0, 1}, full.x);
         })
-        .Append(tweens.To(target, width, setWidth, 0.0f, kWipeUncover))
-        .SetUnscaled();
+        .Append(tweens.To(target, width, setWidth, 0.0f, kWipeUncover));
 }
 
 }  // namespace lumo

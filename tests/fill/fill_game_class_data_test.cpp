@@ -81,14 +81,17 @@ TEST(FillGameClassDataTest, BubbleNameOutsideTheListIsEmpty) {
     EXPECT_EQ(data.GetBubbleDialogueName(2), "");
 }
 
-TEST(FillGameClassDataTest, NamesAreTakenWhole) {
+// Blanks around a name are invisible in an editor; inside a name they stay.
+TEST(FillGameClassDataTest, NamesAreTrimmedButKeepTheirInnerBlanks) {
     FillGameClassData data;
-    ASSERT_EQ(data.ParseFromData("1\n1\n a b\nwin \n\nb\nmusic x\nKavo \n1", 1, 1), std::nullopt);
-    EXPECT_EQ(data.startDialogueName, " a b");
-    EXPECT_EQ(data.winDialogueName, "win ");
+    ASSERT_EQ(data.ParseFromData("1\n1\n a b\nwin \n\nx y \t\nmusic x\u3000\nKavo \r\n1", 1, 1),
+              std::nullopt);
+    EXPECT_EQ(data.startDialogueName, "a b");
+    EXPECT_EQ(data.winDialogueName, "win");
     EXPECT_EQ(data.loseDialogueName, "");
+    EXPECT_EQ(data.bubbleDialogueNames, (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(data.bgmName, "music x");
-    EXPECT_EQ(data.kavoObjName, "Kavo ");
+    EXPECT_EQ(data.kavoObjName, "Kavo");
 }
 
 struct MalformedCase {
