@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +18,7 @@
 #include "game/dialogue/dialogue_ui.h"
 #include "game/dialogue/script_rules.h"
 #include "game/director/ge.h"
+#include "game/menu/tutorial_ui.h"
 
 namespace lumo {
 
@@ -119,6 +122,8 @@ void BubbleUI::AddBubble(const std::string& bubbleHead, const std::string& name,
     copy->SetLocalScale({0, 0, 0});
     copy->SetActive(true);
     ++bubbles;
+    live_.emplace_back(copy);
+    MakeRoom();
 
     engine::TweenSystem& tweens = GetEngine().Tweens();
     engine::TweenHandle life = tweens.Sequence(engine::TweenTargetOf(*copy));
@@ -129,10 +134,49 @@ void BubbleUI::AddBubble(const std::string& bubbleHead, const std::string& name,
     // The sequence dies with the bubble, so this runs only while the bubble (and so this
     // window, its ancestor) is still there.
     engine::Ref<engine::Object> bubble = copy;
-    life.OnComplete([this, bubble] {
-        --bubbles;
-        if (bubble) GetObject().GetScene().Destroy(bubble.Get());
-    });
+    life.OnComplete([this, bubble] { EndBubble(bubble.Get()); });
+}
+
+void BubbleUI::EndBubble(engine::Object* bubble) {
+    if (!bubble) return;
+    std::erase_if(live_, [bubble](const engine::Ref<engine::Object>& b) { return b == bubble; });
+    --bubbles;
+    engine::KillTweens(*bubble);
+    GetObject().GetScene().Destroy(bubble);
+}
+
+std::optional<float> BubbleUI::ColumnRoom() const {
+    engine::Object* figure = keepClearOf.Get();
+    engine::Camera* camera = GetEngine().MainCamera();
+    if (!figure || !figure->ActiveInHierarchy() || !camera || !m_rectRoot) return std::nullopt;
+    auto* collider = figure->GetComponent<engine::BoxCollider2D>();
+    if (!collider) return std::nullopt;
+    const engine::Bounds bounds = collider->WorldBounds();
+    // World y points up, the layout's down: the figure's top is its highest world point.
+    const engine::Vec2 topLeft = camera->WorldToScreen({bounds.Min().x, bounds.Max().y, 0});
+    const engine::Vec2 bottomRight = camera->WorldToScreen({bounds.Max().x, bounds.Min().y, 0});
+    const engine::Rect column = m_rectRoot->LayoutRect();
+    const bool across = topLeft.x < column.x + column.w && bottomRight.x > column.x;
+    if (!across || bottomRight.y < column.y) return std::nullopt;
+    return topLeft.y - column.y - kClearance;
+}
+
+// Bubbles are stacked from the top of the column; when the newest would reach the figure to keep
+// clear of, the oldest go at once to make way.
+void BubbleUI::MakeRoom() {
+    std::erase_if(live_, [](const engine::Ref<engine::Object>& b) { return !b; });
+    const std::optional<float> room = ColumnRoom();
+    if (!room) return;
+    auto* layout = m_rectRoot->GetObject().GetComponent<engine::VerticalLayoutGroup>();
+    const float spacing = layout ? layout->Spacing() : 0;
+    auto columnHeight = [this, spacing] {
+        float height = 0;
+        for (const auto& bubble : live_)
+            if (auto* rect = bubble ? bubble->GetComponent<engine::RectTransform>() : nullptr)
+                height += rect->Size().y + spacing;
+        return height - spacing;
+    };
+    while (live_.size() > 1 && columnHeight() > *room) EndBubble(live_.front().Get());
 }
 
 int BubbleUI::CollectDialogueTime() const {
@@ -168,9 +212,7 @@ void BubbleUI::OnUpdate() {
         if (auto* layout = m_rectRoot->GetObject().GetComponent<engine::VerticalLayoutGroup>())
             layout->RebuildImmediate();
 
-    DialogueUI* dialogue = DialogueUI::I();
-    const bool dialogueShown = dialogue && dialogue->IsShown();
-    if (dlg && !dialogueShown && waitTimer > 0) {
+    if (dlg && !BubblesHeld() && waitTimer > 0) {
         waitTimer -= static_cast<float>(GetEngine().GetTime().deltaTime);
         // Frame times add up with rounding; a wait that is a hair from its end is over.
         if (waitTimer <= kTimeTolerance) ExecuteAndNext();
@@ -182,10 +224,17 @@ void BubbleUI::OnUpdate() {
     }
 }
 
+// A full-screen dialogue or the help page covers the game: the bubbles' talk waits for it.
+bool BubbleUI::BubblesHeld() {
+    auto shown = [](const auto* window) { return window && window->IsShown(); };
+    return shown(DialogueUI::I()) || shown(TutorialUI::I());
+}
+
 void BubbleUI::RemapRefs(const engine::RefRemap& remap) {
     BaseWindowGeneric<BubbleUI>::RemapRefs(remap);
     remap(m_rectRoot);
     remap(m_itemBubble);
+    remap(keepClearOf);
 }
 
 void BubbleUI::Dump(nlohmann::json& entry) const {

@@ -3,7 +3,9 @@
 // words) to a column beside the board, separated by timed waits that stand still while a
 // full-screen dialogue is shown. Each bubble grows, stays, shrinks and goes on its own.
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,10 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     engine::Ref<engine::RectTransform> m_rectRoot;
     engine::Ref<engine::Object> m_itemBubble;
     int bubbles = 0;
+    // Set in the scene: a figure the column must not cover (the character by the fill board).
+    // While it is shown, the oldest bubbles make way for a new one that would reach it.
+    engine::Ref<engine::Object> keepClearOf;
+    static constexpr float kClearance = 12;  // between the column's end and that figure
     std::shared_ptr<const BubbleDialogueData> dlg;
     int index = 0;
     float waitTimer = 0;
@@ -56,6 +62,9 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     // Ends the script; bubbles on screen finish their own life.
     void ClearBubble();
     YieldHandle GetYieldOperationHandle() const { return m_yieldOperationHandle; }
+    // Whether bubble timers stand still now: while a full-screen dialogue or the help page is
+    // shown. The bubble script's waits and the mini-games' bubble timers both ask this.
+    static bool BubblesHeld();
 
     void CodeGenBindMembers() override;
     void OnStart() override;
@@ -67,6 +76,11 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
   private:
     void CreateYieldOperationHandle();
     void TrySetDone();
+    // The column's height that stays clear of `keepClearOf`, or nothing when it is not in the
+    // way.
+    std::optional<float> ColumnRoom() const;
+    void MakeRoom();
+    void EndBubble(engine::Object* bubble);
     // A line the player cannot carry out: one log line naming the script and the line.
     void SkipLine(const ScriptInstruction& line, std::string_view why) const;
     void ReportCrowdedLines();
@@ -74,6 +88,7 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     bool CheatMode() const;
 
     PictureTextures textures_;
+    std::deque<engine::Ref<engine::Object>> live_;  // bubbles on screen, oldest first
 };
 
 }  // namespace lumo

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "game/basic/text_fit.h"
 #include "game/basic/widget_binding.h"
 #include "game/config/dialogue_config.h"
 #include "game/config/res_utils.h"
@@ -123,6 +124,7 @@ void DialogueUI::ExecuteAndNext() {
             SetSpeaker(nobody ? "" : name);
             if (m_lblName) m_lblName->SetText(nobody ? "" : name);
             if (m_goName) m_goName->SetActive(!nobody);
+            FitName();
         } else if (command == COMMAND_SAY) {
             std::string text = RestOfLine(line, 1);
             if (text.empty()) {
@@ -138,6 +140,7 @@ void DialogueUI::ExecuteAndNext() {
             if (m_lblContent) {
                 m_lblContent->SetText(sayContent);
                 m_lblContent->SetVisibleCharacters(0);
+                FitLine();
             }
             ReportSpeaker(sayContent);
             return;
@@ -153,6 +156,30 @@ void DialogueUI::ExecuteAndNext() {
                                        " skipped (unknown command): " + RestOfLine(line, 0));
         }
     }
+}
+
+std::optional<int> DialogueUI::LineFontSize(engine::FontService& fonts, std::string_view line) {
+    engine::TextStyle style;
+    style.lineSpacing = kLineSpacing;
+    return FittingFontSize(fonts, line, style, kLineBox, kLineFontSize, kLineFontSizeSmallest);
+}
+
+// A long line takes a smaller size rather than running out of the panel; the whole line is laid
+// out once, before it is typed, so its size never changes while it appears.
+void DialogueUI::FitLine() {
+    if (m_lblContent) ShrinkLabelToFit(*m_lblContent, kLineFontSize, kLineFontSizeSmallest);
+}
+
+// The name box is as wide as its name needs, from its own width up to a limit; a name longer
+// than that takes a smaller size.
+void DialogueUI::FitName() {
+    if (!m_lblName || !m_goName) return;
+    auto* box = m_goName->GetComponent<engine::RectTransform>();
+    if (!box) return;
+    const float width = NeededSize(*m_lblName, kNameFontSize).x + 2 * kNamePadding;
+    box->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
+                                   std::clamp(width, kNameBoxWidth, kNameBoxMaxWidth));
+    ShrinkLabelToFit(*m_lblName, kNameFontSize, kNameFontSizeSmallest);
 }
 
 void DialogueUI::OnScreenReleased() {
@@ -200,6 +227,22 @@ void DialogueUI::CancelHidingTalk() {
 }
 
 void DialogueUI::OnUpdate() {
+    // While another window has paused the game (the settings, the history over them), the input
+    // is that window's: no key, button or finger may advance or change the story behind it.
+    if (GetEngine().GetTime().timeScale > 0) HandleInput();
+
+    if (isSaying) {
+        sayTimer += static_cast<float>(GetEngine().GetTime().deltaTime);
+        if (sayTimer + kTimeTolerance >= kTypingStep) {
+            ShowTypedPrefix();
+            sayTimer = 0;
+            ++sayIndex;
+            if (sayIndex >= static_cast<int>(engine::CountCodePoints(sayContent))) SetSayFinish();
+        }
+    }
+}
+
+void DialogueUI::HandleInput() {
     engine::InputState& input = GetEngine().Input();
     if (CheatMode() && input.GetKeyDown(engine::Key::F5) && dlg) {
         index = static_cast<int>(dlg->instructions.size());
@@ -213,21 +256,10 @@ void DialogueUI::OnUpdate() {
     }
     UpdateLongPress();
     if (input.AnyCtrl()) OnButtonScreenClick();
-    // The keyboard advances like a click, but not while the game is paused under another window.
-    const bool advanceKey = input.GetKeyDown(engine::Key::Space) ||
-                            input.GetKeyDown(engine::Key::Enter) ||
-                            input.GetKeyDown(engine::Key::KeypadEnter);
-    if (advanceKey && GetEngine().GetTime().timeScale > 0) OnButtonScreenClick();
-
-    if (isSaying) {
-        sayTimer += static_cast<float>(GetEngine().GetTime().deltaTime);
-        if (sayTimer + kTimeTolerance >= kTypingStep) {
-            ShowTypedPrefix();
-            sayTimer = 0;
-            ++sayIndex;
-            if (sayIndex >= static_cast<int>(engine::CountCodePoints(sayContent))) SetSayFinish();
-        }
-    }
+    // The keyboard advances like a click.
+    if (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Enter) ||
+        input.GetKeyDown(engine::Key::KeypadEnter))
+        OnButtonScreenClick();
 }
 
 void DialogueUI::ShowTypedPrefix() {
@@ -287,6 +319,19 @@ void DialogueUI::SetCharacterImg(engine::UiImage* img, std::string_view chara,
     engine::TweenScale(figureObject, {scale, scale, scale}, kFigureScaleTime)
         .SetEase(engine::Ease::OutBack);
     rect->SetAnchoredPosition({x, GameSettingConfig::dialogue_chara_offset_y});
+    KeepHeadInside(*rect, std::max(start, scale));
+}
+
+// A tall figure under a high offset would lose the top of its head above the screen: it is
+// lowered until its top, at the largest scale it takes, is inside. The figure stands on its
+// feet (pivot at the bottom edge), so its feet stay where they are as it scales.
+void DialogueUI::KeepHeadInside(engine::RectTransform& figure, float largestScale) {
+    const engine::Rect shown = figure.LayoutRect();  // y down
+    const float feet = shown.y + shown.h;
+    const float top = feet - figure.Size().y * largestScale;
+    if (top >= 0) return;
+    const engine::Vec2 at = figure.AnchoredPosition();
+    figure.SetAnchoredPosition({at.x, at.y + top});
 }
 
 void DialogueUI::ToggleImage(engine::UiImage* img, bool visible, float duration, bool instant) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,13 @@
 #include "engine/tween/tween_handle.h"
 #include "game/basic/base_window.h"
 #include "game/basic/yield_operation_handle.h"
-#include "game/dialogue/dialogue_data.h"
 #include "game/config/picture_textures.h"
+#include "game/dialogue/dialogue_data.h"
 
 namespace engine {
 class Button;
+class FontService;
+class RectTransform;
 class Label;
 class Object;
 class UiImage;
@@ -48,6 +51,22 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     static constexpr float kFigureScaleTime = 1.0f;
     static constexpr float kLongPress = 0.5f;  // real seconds a finger rests to hide the panel
     static constexpr engine::Vec2 kCoverSize{1280, 720};
+    // The panel's text: its box, and the sizes a line may take to fit it (from the largest down
+    // to the smallest that still reads well on a phone).
+    static constexpr engine::Vec2 kLineBox{1136, 118};
+    static constexpr int kLineFontSize = 30;
+    static constexpr int kLineFontSizeSmallest = 22;
+    static constexpr float kLineSpacing = 1.15f;
+    // The name box grows with the name from its own width up to this, then the name shrinks.
+    static constexpr float kNameBoxWidth = 220;
+    static constexpr float kNameBoxMaxWidth = 640;
+    static constexpr float kNamePadding = 20;  // on each side of the name
+    static constexpr int kNameFontSize = 28;
+    static constexpr int kNameFontSizeSmallest = 18;
+
+    // The size at which the panel shows `line`, or nothing when the line does not fit even at
+    // the smallest size (content to shorten; the content checker reports it).
+    static std::optional<int> LineFontSize(engine::FontService& fonts, std::string_view line);
     static constexpr std::string_view kNarrator = "旁白";
     static constexpr std::string_view kEndMessage = "对话已结束";
 
@@ -112,6 +131,10 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     void PlaySFX(const std::string& sfx);
     void CreateYieldOperationHandle();
     void TrySetDone();
+    void HandleInput();
+    void FitLine();
+    static void KeepHeadInside(engine::RectTransform& figure, float largestScale);
+    void FitName();
     void ShowTypedPrefix();
     void UpdateLongPress();
     bool CheatMode() const;

@@ -324,8 +324,7 @@ bool FillGame::HandleDebugKeys() {
 }
 
 void FillGame::StepBubbles() {
-    DialogueUI* dialogue = DialogueUI::I();
-    if ((dialogue && dialogue->IsShown()) || bubbleTimer <= 0) return;
+    if (BubbleUI::BubblesHeld() || bubbleTimer <= 0) return;
     bubbleTimer -= static_cast<float>(GetEngine().GetTime().deltaTime);
     if (bubbleTimer > 0) return;
     BubbleUI* bubbles = BubbleUI::I();

@@ -42,6 +42,12 @@ constexpr Color kHistoryHeader = Color::Hex(0xf0a868);
 constexpr float kPanelMargin = 24;
 constexpr float kPanelHeight = 184;
 constexpr float kPanelTop = kPanelMargin + kPanelHeight;  // from the bottom of the layout
+// The line's box inside the panel; the player fits long lines to this box.
+constexpr float kLineInsetX = 48;
+constexpr float kLineInsetBottom = 22;
+constexpr float kLineInsetTop = 44;
+static_assert(1280 - 2 * kPanelMargin - 2 * kLineInsetX == DialogueUI::kLineBox.x);
+static_assert(kPanelHeight - kLineInsetBottom - kLineInsetTop == DialogueUI::kLineBox.y);
 constexpr float kFigureLeftX = 0.24f;
 constexpr float kFigureRightX = 0.76f;
 // The bubble column keeps to the right edge, clear of the boards in the middle of the screen.
@@ -109,16 +115,21 @@ void BuildDialogueUI(engine::Scene& scene) {
     RectTransform panelRect({0, 0}, {1, 0}, {-2 * kPanelMargin, kPanelHeight}, {0.5f, 0});
     Object* panel = Child(scene, root, "m_goPanel", panelRect, {0, kPanelMargin});
     Image(panel, kPanel, false);
-    Object* content = Stretched(scene, panel, "m_lblContent", 48, 22, 48, 44);
-    engine::Label* line = Text(content, 30, kText, HorizontalAlign::Left, VerticalAlign::Top);
-    line->SetLineSpacing(1.15f);
+    Object* content = Stretched(scene, panel, "m_lblContent", kLineInsetX, kLineInsetBottom,
+                                kLineInsetX, kLineInsetTop);
+    engine::Label* line =
+        Text(content, DialogueUI::kLineFontSize, kText, HorizontalAlign::Left, VerticalAlign::Top);
+    line->SetLineSpacing(DialogueUI::kLineSpacing);
 
-    // The name box sits astride the panel's top-left edge.
+    // The name box sits astride the panel's top-left edge; the player widens it for long names.
     Object* nameBox =
-        Child(scene, panel, "m_goName", RectTransform({0, 1}, {220, 50}, {0, 0.5f}), {28, 0});
+        Child(scene, panel, "m_goName",
+              RectTransform({0, 1}, {DialogueUI::kNameBoxWidth, 50}, {0, 0.5f}), {28, 0});
     Image(nameBox, kNameBox, false);
     Object* name = Stretched(scene, nameBox, "m_lblName", 8, 0, 8, 0);
-    Text(name, 28, Color::White(), HorizontalAlign::Center, VerticalAlign::Middle)->SetWrap(false);
+    Text(name, DialogueUI::kNameFontSize, Color::White(), HorizontalAlign::Center,
+         VerticalAlign::Middle)
+        ->SetWrap(false);
 
     // In front of everything: every click on the screen advances.
     Object* screen = Stretched(scene, root, "m_btnScreen");
@@ -150,9 +161,11 @@ void BuildBubbleUI(engine::Scene& scene) {
     Image(paper, kBubblePaper, false);
     Object* name = Child(scene, paper, "m_lblName",
                          RectTransform({0, 1}, {1, 1}, {-24, 26}, {0.5f, 1}), {0, -8});
-    Text(name, 20, kBubbleName, HorizontalAlign::Left, VerticalAlign::Top)->SetWrap(false);
+    Text(name, BubbleWidget::kNameFontSize, kBubbleName, HorizontalAlign::Left, VerticalAlign::Top)
+        ->SetWrap(false);
     Object* words = Stretched(scene, paper, "m_lblContent", 12, 8, 12, 36);
-    Text(words, 20, kBubbleInk, HorizontalAlign::Left, VerticalAlign::Top);
+    Text(words, BubbleWidget::kContentFontSize, kBubbleInk, HorizontalAlign::Left,
+         VerticalAlign::Top);
     item->SetActive(false);
 
     window->AddComponent<BubbleUI>();

@@ -4,7 +4,9 @@
 #include "engine/scene/scene.h"
 #include "game/basic/active_scene.h"
 #include "game/config/stores_dump.h"
+#include "game/dialogue/bubble_ui.h"
 #include "game/director/ge.h"
+#include "game/fill/fill_game.h"
 #include "game/scene/box_game_scene.h"
 #include "game/scene/dialogue_windows_scene.h"
 #include "game/scene/director_scene.h"
@@ -35,6 +37,11 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     BuildHistoryUI(scene);
     BuildConfirmUI(scene);
     BuildGameFinishUI(scene);
+
+    // The bubbles keep clear of the character by the fill board.
+    if (engine::Object* bubbles = scene.Find("BubbleUI"))
+        if (auto* player = bubbles->GetComponent<BubbleUI>())
+            if (FillGame* fill = FillGame::I()) player->keepClearOf = fill->kavoObj;
 
     BuildWipe(scene, *director);
     director->menuAnimator2 = BuildLoadingOverlay(scene, *director);

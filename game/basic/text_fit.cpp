@@ -1,0 +1,65 @@
+#include "game/basic/text_fit.h"
+
+#include "engine/engine.h"
+#include "engine/ui/font_service.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+
+namespace lumo {
+
+namespace {
+
+// Rounding in the layout must not make a text that exactly fills its box count as too tall.
+constexpr float kFitTolerance = 0.5f;
+
+engine::TextStyle StyleOf(const engine::Label& label) {
+    engine::TextStyle style;
+    style.pixelSize = label.FontSize();
+    style.lineSpacing = label.LineSpacing();
+    style.horizontalAlign = label.HAlign();
+    style.verticalAlign = label.VAlign();
+    style.wrap = label.Wrap();
+    return style;
+}
+
+engine::Vec2 BoxOf(const engine::Label& label) {
+    const engine::Rect local = engine::SpaceOf(label.GetObject()).local;
+    return {local.w, local.h};
+}
+
+// The size the text takes at font size `size`, wrapped at `width` when the style wraps.
+engine::Vec2 SizeAt(engine::FontService& fonts, std::string_view text, engine::TextStyle style,
+                    float width, int size) {
+    const engine::Font* font = fonts.GetFont();
+    if (!font) return {};
+    style.pixelSize = size;
+    engine::TextLayout layout;
+    engine::LayoutText(fonts.Atlas(), *font, text, style, {0, 0, width, 1e6f}, layout);
+    return {layout.preferredWidth, layout.preferredHeight};
+}
+
+}  // namespace
+
+std::optional<int> FittingFontSize(engine::FontService& fonts, std::string_view text,
+                                   engine::TextStyle style, engine::Vec2 box, int largest,
+                                   int smallest) {
+    if (!fonts.GetFont()) return std::nullopt;
+    for (int size = largest; size >= smallest; --size) {
+        const engine::Vec2 needed = SizeAt(fonts, text, style, box.x, size);
+        if (needed.x <= box.x + kFitTolerance && needed.y <= box.y + kFitTolerance) return size;
+    }
+    return std::nullopt;
+}
+
+bool ShrinkLabelToFit(engine::Label& label, int largest, int smallest) {
+    std::optional<int> size = FittingFontSize(label.GetEngine().Fonts(), label.Text(),
+                                              StyleOf(label), BoxOf(label), largest, smallest);
+    label.SetFontSize(size.value_or(smallest));
+    return size.has_value();
+}
+
+engine::Vec2 NeededSize(engine::Label& label, int size) {
+    return SizeAt(label.GetEngine().Fonts(), label.Text(), StyleOf(label), BoxOf(label).x, size);
+}
+
+}  // namespace lumo
