@@ -24,6 +24,12 @@ void BubbleWidget::SetData(engine::TexturePtr head, const std::string& name,
     FitToWords();
 }
 
+std::optional<int> BubbleWidget::WordsFontSize(engine::FontService& fonts, std::string_view words) {
+    return FittingFontSize(fonts, words, engine::TextStyle{},
+                           {kWordsWidth, kMaxHeight - kAroundWords}, kContentFontSize,
+                           kContentFontSizeSmallest);
+}
+
 void BubbleWidget::FitToWords() {
     auto* bubble = transform ? transform->GetComponent<engine::RectTransform>() : nullptr;
     if (m_lblName) ShrinkLabelToFit(*m_lblName, kNameFontSize, kNameFontSizeSmallest);

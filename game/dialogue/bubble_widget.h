@@ -1,13 +1,16 @@
 #pragma once
 // One speech bubble of the bubble column: the speaker's avatar, name and words.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/media/texture_cache.h"
 #include "engine/scene/ref.h"
 #include "game/basic/list_items.h"
 
 namespace engine {
+class FontService;
 class Label;
 class UiImage;
 }  // namespace engine
@@ -23,6 +26,13 @@ class BubbleWidget : public UIItemWidgetOf<BubbleWidget> {
     static constexpr int kContentFontSizeSmallest = 14;
     static constexpr int kNameFontSize = 20;
     static constexpr int kNameFontSizeSmallest = 14;
+    // The words' box: its width, and how much of the bubble's height is not theirs.
+    static constexpr float kWordsWidth = 202;
+    static constexpr float kAroundWords = 44;
+
+    // The size at which a bubble shows `words`, or nothing when they do not fit even the
+    // largest bubble at the smallest size (content to shorten; the content checker reports it).
+    static std::optional<int> WordsFontSize(engine::FontService& fonts, std::string_view words);
 
     engine::Ref<engine::UiImage> m_imgHead;
     engine::Ref<engine::Label> m_lblName;

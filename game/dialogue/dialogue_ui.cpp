@@ -164,6 +164,13 @@ std::optional<int> DialogueUI::LineFontSize(engine::FontService& fonts, std::str
     return FittingFontSize(fonts, line, style, kLineBox, kLineFontSize, kLineFontSizeSmallest);
 }
 
+std::optional<int> DialogueUI::NameFontSize(engine::FontService& fonts, std::string_view name) {
+    engine::TextStyle style;
+    style.wrap = false;
+    return FittingFontSize(fonts, name, style, {kNameBoxMaxWidth - 2 * kNameInset, kNameBoxHeight},
+                           kNameFontSize, kNameFontSizeSmallest);
+}
+
 // A long line takes a smaller size rather than running out of the panel; the whole line is laid
 // out once, before it is typed, so its size never changes while it appears.
 void DialogueUI::FitLine() {

@@ -55,18 +55,22 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     // to the smallest that still reads well on a phone).
     static constexpr engine::Vec2 kLineBox{1136, 118};
     static constexpr int kLineFontSize = 30;
-    static constexpr int kLineFontSizeSmallest = 22;
+    static constexpr int kLineFontSizeSmallest = 20;
     static constexpr float kLineSpacing = 1.15f;
     // The name box grows with the name from its own width up to this, then the name shrinks.
     static constexpr float kNameBoxWidth = 220;
     static constexpr float kNameBoxMaxWidth = 640;
     static constexpr float kNamePadding = 20;  // on each side of the name
+    static constexpr float kNameBoxHeight = 50;
+    static constexpr float kNameInset = 8;  // the label inside the box, on each side
     static constexpr int kNameFontSize = 28;
     static constexpr int kNameFontSizeSmallest = 18;
 
     // The size at which the panel shows `line`, or nothing when the line does not fit even at
     // the smallest size (content to shorten; the content checker reports it).
     static std::optional<int> LineFontSize(engine::FontService& fonts, std::string_view line);
+    // The same for a speaker's name in the name box at its widest.
+    static std::optional<int> NameFontSize(engine::FontService& fonts, std::string_view name);
     static constexpr std::string_view kNarrator = "旁白";
     static constexpr std::string_view kEndMessage = "对话已结束";
 

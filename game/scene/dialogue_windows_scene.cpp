@@ -54,6 +54,13 @@ constexpr float kFigureRightX = 0.76f;
 constexpr float kBubbleWidth = 320;
 constexpr float kBubbleHeight = 104;
 constexpr float kBubbleMargin = 20;
+// The words inside a bubble: right of the avatar, below the name.
+constexpr float kBubbleWordsLeft = 94;
+constexpr float kBubbleWordsInset = 12;
+constexpr float kBubbleWordsBelow = 8;
+constexpr float kBubbleWordsAbove = 36;
+static_assert(kBubbleWidth - kBubbleWordsLeft - 2 * kBubbleWordsInset == BubbleWidget::kWordsWidth);
+static_assert(kBubbleWordsBelow + kBubbleWordsAbove == BubbleWidget::kAroundWords);
 // The history panel.
 constexpr Vec2 kHistorySize{960, 600};
 constexpr float kHistoryInset = 32;
@@ -122,11 +129,12 @@ void BuildDialogueUI(engine::Scene& scene) {
     line->SetLineSpacing(DialogueUI::kLineSpacing);
 
     // The name box sits astride the panel's top-left edge; the player widens it for long names.
-    Object* nameBox =
-        Child(scene, panel, "m_goName",
-              RectTransform({0, 1}, {DialogueUI::kNameBoxWidth, 50}, {0, 0.5f}), {28, 0});
+    RectTransform nameRect({0, 1}, {DialogueUI::kNameBoxWidth, DialogueUI::kNameBoxHeight},
+                           {0, 0.5f});
+    Object* nameBox = Child(scene, panel, "m_goName", nameRect, {28, 0});
     Image(nameBox, kNameBox, false);
-    Object* name = Stretched(scene, nameBox, "m_lblName", 8, 0, 8, 0);
+    const float nameInset = DialogueUI::kNameInset;
+    Object* name = Stretched(scene, nameBox, "m_lblName", nameInset, 0, nameInset, 0);
     Text(name, DialogueUI::kNameFontSize, Color::White(), HorizontalAlign::Center,
          VerticalAlign::Middle)
         ->SetWrap(false);
@@ -157,13 +165,14 @@ void BuildBubbleUI(engine::Scene& scene) {
     Image(frame, kBubbleFrame, false);
     Object* head = Stretched(scene, frame, "m_imgHead", 4, 4, 4, 4);
     Image(head, Color::White(), false)->SetPreserveAspect(true);
-    Object* paper = Stretched(scene, item, "bg2", 94, 0, 0, 0);
+    Object* paper = Stretched(scene, item, "bg2", kBubbleWordsLeft, 0, 0, 0);
     Image(paper, kBubblePaper, false);
     Object* name = Child(scene, paper, "m_lblName",
                          RectTransform({0, 1}, {1, 1}, {-24, 26}, {0.5f, 1}), {0, -8});
     Text(name, BubbleWidget::kNameFontSize, kBubbleName, HorizontalAlign::Left, VerticalAlign::Top)
         ->SetWrap(false);
-    Object* words = Stretched(scene, paper, "m_lblContent", 12, 8, 12, 36);
+    Object* words = Stretched(scene, paper, "m_lblContent", kBubbleWordsInset, kBubbleWordsBelow,
+                              kBubbleWordsInset, kBubbleWordsAbove);
     Text(words, BubbleWidget::kContentFontSize, kBubbleInk, HorizontalAlign::Left,
          VerticalAlign::Top);
     item->SetActive(false);

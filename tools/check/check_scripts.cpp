@@ -25,10 +25,12 @@ void CheckDialogue(Content& content, const std::string& file) {
         }
         const std::string& command = WordAt(line.words, 0);
         if (command == DialogueUI::COMMAND_SAY) {
-            content.shownTexts.push_back({at, RestOfLine(line.words, 1)});
+            content.shownTexts.push_back(
+                {at, RestOfLine(line.words, 1), ShownText::Box::DialogueLine});
         } else if (command == DialogueUI::COMMAND_NAME) {
             const std::string& name = WordAt(line.words, 1);
-            if (name != "null") content.shownTexts.push_back({at, name});
+            if (name != "null")
+                content.shownTexts.push_back({at, name, ShownText::Box::SpeakerName});
         } else if (command == DialogueUI::COMMAND_BG) {
             NeedKey(content, content.backgrounds,
                     std::string(TrimUnicodeWhiteSpace(WordAt(line.words, 1))), "background",
@@ -53,7 +55,7 @@ void CheckBubbles(Content& content, const std::string& file) {
         if (WordAt(line.words, 0) != BubbleUI::COMMAND_BUBBLE) continue;
         NeedKey(content, content.avatars, line.words[1], "avatar", "bubble_avatar.txt", at);
         content.shownTexts.push_back({at, line.words[2]});
-        content.shownTexts.push_back({at, RestOfLine(line.words, 3)});
+        content.shownTexts.push_back({at, RestOfLine(line.words, 3), ShownText::Box::BubbleWords});
     }
 }
 

@@ -26,6 +26,7 @@ void CheckAll(Content& content) {
     CheckCharts(content);
     CheckMedia(content);
     CheckFont(content);
+    CheckTextFit(content);
     CheckUnreferenced(content);
 }
 

@@ -44,10 +44,13 @@ struct CatalogueEntry {
 };
 using Catalogue = std::map<std::string, CatalogueEntry>;
 
-// A text a player will read, for the font check.
+// A text a player will read, for the font check, and the box it is shown in, for the check that
+// it fits there.
 struct ShownText {
+    enum class Box { Other, DialogueLine, SpeakerName, BubbleWords };
     Where where;
     std::string text;
+    Box box = Box::Other;
 };
 
 // A level or chart file and the setting line that names it.

@@ -11,8 +11,9 @@ void CheckScripts(Content& content);    // dialogue and bubble scripts
 void CheckFillLevels(Content& content);
 void CheckBoxLevels(Content& content);
 void CheckCharts(Content& content);
-void CheckMedia(Content& content);  // every picture and sound decodes
-void CheckFont(Content& content);   // every shown character can be drawn
+void CheckMedia(Content& content);    // every picture and sound decodes
+void CheckFont(Content& content);     // every shown character can be drawn
+void CheckTextFit(Content& content);  // every shown text fits its box at a readable size
 void CheckUnreferenced(Content& content);
 
 // Every pass in order.
