@@ -24,6 +24,8 @@ class InputState {
     bool GetKey(Key key) const { return held_[Index(key)]; }
     bool GetKeyUp(Key key) const { return up_[Index(key)]; }
     bool AnyCtrl() const { return GetKey(Key::LeftCtrl) || GetKey(Key::RightCtrl); }
+    // Some key went down in this frame.
+    bool AnyKeyDown() const { return down_.any(); }
 
     bool GetMouseButtonDown(int button) const { return Valid(button) && buttonDown_[button]; }
     bool GetMouseButton(int button) const { return Valid(button) && buttonHeld_[button]; }

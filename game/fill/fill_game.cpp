@@ -49,12 +49,20 @@ void FillGame::StartGame() {
     LoadClass(classIndex);
 }
 
+std::optional<std::string> FillGame::LevelProblem(int index, FillGameClassData& into) const {
+    std::optional<std::string> problem =
+        into.ParseFromData(dataAssets[static_cast<std::size_t>(index)], canvasWidth, canvasHeight);
+    if (!problem) problem = fill::UnplayableReason(into, static_cast<int>(colors.size()));
+    return problem;
+}
+
+// Passing over unplayable levels wraps as the level keys do, so stepping on from the last good
+// level reaches the first one rather than the end of the game.
 int FillGame::FindPlayableLevel(int index) {
     const int count = static_cast<int>(dataAssets.size());
-    for (int k = index; k < count; ++k) {
-        std::optional<std::string> problem = classData.ParseFromData(
-            dataAssets[static_cast<std::size_t>(k)], canvasWidth, canvasHeight);
-        if (!problem) problem = fill::UnplayableReason(classData, static_cast<int>(colors.size()));
+    for (int step = 0; step < count; ++step) {
+        const int k = fill::WrapLevelIndex(index + step, count);
+        std::optional<std::string> problem = LevelProblem(k, classData);
         if (!problem) return k;
         // The file is named too: a content author looks for the file, not its number.
         const std::string file = static_cast<std::size_t>(k) < dataFiles.size()
@@ -64,6 +72,13 @@ int FillGame::FindPlayableLevel(int index) {
                                    std::to_string(count) + " skipped: " + *problem + file);
     }
     return -1;
+}
+
+bool FillGame::PlayableLevelAfter(int index) const {
+    FillGameClassData scratch;
+    for (int k = index + 1; k < static_cast<int>(dataAssets.size()); ++k)
+        if (!LevelProblem(k, scratch)) return true;
+    return false;
 }
 
 void FillGame::FinishFillGame() {
@@ -157,6 +172,7 @@ void FillGame::DoGridBirthTween() {
 
 engine::Routine FillGame::BirthRoutine() {
     freezeInput = true;
+    appearing_ = true;
     for (std::size_t k = 0; k < gridList.size(); ++k) {
         if (!gridList[k]) continue;
         engine::Object& cell = gridList[k]->GetObject();
@@ -168,6 +184,36 @@ engine::Routine FillGame::BirthRoutine() {
     }
     co_await engine::WaitSeconds(tweenDelay * static_cast<double>(gridList.size()) + kBirthSettle);
     freezeInput = false;
+    appearing_ = false;
+}
+
+// A player who has seen the board appear before may cut it short: every cell stands at once
+// and the board takes clicks from the next one on.
+void FillGame::FinishAppearing() {
+    birthRoutine_.Stop();
+    for (auto& grid : gridList) {
+        if (!grid) continue;
+        engine::Object& cell = grid->GetObject();
+        engine::KillTweens(cell);
+        cell.SetLocalScale({1, 1, 1});
+    }
+    freezeInput = false;
+    appearing_ = false;
+}
+
+// A click on the game or a key, while nothing covers the board and the game is not paused.
+// Escape opens the settings; and the frame after a dialogue closes, its own click or key is
+// not taken for one meant for the board.
+bool FillGame::AppearingCutShort() {
+    engine::Engine& engine = GetEngine();
+    DialogueUI* dialogue = DialogueUI::I();
+    const bool covered = (dialogue && dialogue->IsShown()) || engine.GetTime().timeScale <= 0;
+    const bool wasCovered = coveredLastFrame_;
+    coveredLastFrame_ = covered;
+    if (!appearing_ || covered || wasCovered) return false;
+    const engine::InputState& input = engine.Input();
+    const bool key = input.AnyKeyDown() && !input.GetKeyDown(engine::Key::Escape);
+    return key || GE::IsMouseDown();
 }
 
 void FillGame::DoGridColorTween(FillGameGrid& grid, int colorIndex, float duration) {
@@ -259,8 +305,10 @@ engine::Routine FillGame::WinRoutine() {
     TryNextLevel();
 }
 
+// The story moves on only forwards: after the last playable level the fill game is over, even
+// when unplayable levels follow it.
 void FillGame::TryNextLevel() {
-    if (classIndex + 1 < static_cast<int>(dataAssets.size()))
+    if (PlayableLevelAfter(classIndex))
         LoadClass(classIndex + 1);
     else
         FinishFillGame();
@@ -348,9 +396,13 @@ void FillGame::ClickBoardUnderPointer() {
 }
 
 void FillGame::OnUpdate() {
-    HandleDebugKeys();
+    const bool debugKey = HandleDebugKeys();
     if (gamePause) return;
     StepBubbles();
+    if (AppearingCutShort() && !debugKey) {
+        FinishAppearing();
+        return;  // the click that cut the appearing short is spent on it
+    }
     if (freezeInput || !GE::IsMouseDown()) return;
     ClickBoardUnderPointer();
 }

@@ -5,6 +5,7 @@
 // change through a pure function (fill_level_state.h); this component shows that value on a
 // board of cells, animates each move's spread and talks to the windows and the director.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,14 @@ class FillGame : public SceneSingleton<FillGame> {
     bool HandleDebugKeys();
     void StepBubbles();
     void ClickBoardUnderPointer();
-    // The first playable level from `index` on in play order, with its text parsed into
-    // classData, or -1 when there is none.
+    // The first playable level from `index` on in play order, wrapping past the last level,
+    // with its text parsed into classData, or -1 when there is none.
     int FindPlayableLevel(int index);
+    // Why level `index` cannot be played, parsing it into `into`; nothing when it can.
+    std::optional<std::string> LevelProblem(int index, FillGameClassData& into) const;
+    bool PlayableLevelAfter(int index) const;
+    bool AppearingCutShort();
+    void FinishAppearing();
     void FinishFillGame();
 
     engine::Routine BirthRoutine();
@@ -102,6 +108,8 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::Routine LoseRoutine();
 
     engine::RoutineHandle birthRoutine_;
+    bool appearing_ = false;  // the board's appearing routine runs
+    bool coveredLastFrame_ = false;
     engine::RoutineHandle spreadRoutine_;
     fill::SpreadScratch spreadScratch_;
     std::vector<int> shownBoard_;

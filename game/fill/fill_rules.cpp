@@ -98,6 +98,18 @@ std::optional<std::string> UnplayableReason(const FillGameClassData& level, int 
                    ", the palette has colours 1 to " + std::to_string(paletteSize - 1);
     }
     if (!playable) return "the board has no playable cell";
+    if (level.finalColorIndex <= kHole || level.finalColorIndex >= paletteSize)
+        return "the final colour " + std::to_string(level.finalColorIndex) +
+               " is not in the palette (colours 1 to " + std::to_string(paletteSize - 1) +
+               "), so the level can never be won";
+    // A fill needs a cell of another colour than the picked one, and a level ends only after a
+    // fill: a board of one colour can never end, won or lost.
+    const auto firstColour = std::find_if(level.gridData.begin(), level.gridData.end(),
+                                          [](int color) { return color != kHole; });
+    const bool oneColour =
+        std::all_of(level.gridData.begin(), level.gridData.end(),
+                    [first = *firstColour](int color) { return color == kHole || color == first; });
+    if (oneColour) return "the board is already one colour, so no fill can start and it never ends";
     return std::nullopt;
 }
 

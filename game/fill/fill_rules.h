@@ -64,8 +64,9 @@ FillOutcome JudgeBoard(const std::vector<int>& board, int finalColorIndex, int r
 int WrapLevelIndex(int index, int count);
 
 // Why a parsed level cannot be played with a palette of `paletteSize` colours (index 0 is the
-// hole), or nothing when it can: it needs at least one playable cell, and every colour it
-// uses must exist in the palette.
+// hole), or nothing when it can: it needs at least one playable cell, every colour it uses and
+// its final colour must exist in the palette, and its board must hold at least two colours (a
+// level ends only after a fill, and one colour leaves nothing to fill).
 std::optional<std::string> UnplayableReason(const FillGameClassData& level, int paletteSize);
 
 }  // namespace lumo::fill

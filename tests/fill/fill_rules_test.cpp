@@ -127,15 +127,34 @@ TEST(FillRulesTest, LevelIndicesWrapBothWays) {
 }
 
 TEST(FillRulesTest, UnplayableLevelsAreNamed) {
-    FillGameClassData level;
-    level.gridData = {0, 0, 0};
-    ASSERT_TRUE(UnplayableReason(level, 10).has_value());
-    EXPECT_NE(UnplayableReason(level, 10)->find("no playable cell"), std::string::npos);
-
-    level.gridData = {0, 4, 1};
-    EXPECT_EQ(UnplayableReason(level, 5), std::nullopt);
-    ASSERT_TRUE(UnplayableReason(level, 4).has_value());
-    EXPECT_NE(UnplayableReason(level, 4)->find("cell 1 uses colour 4"), std::string::npos);
+    struct Case {
+        std::vector<int> cells;
+        int finalColor;
+        int paletteSize;
+        const char* reasonPart;  // null: playable
+    };
+    const Case cases[] = {
+        {{0, 4, 1}, 1, 5, nullptr},
+        {{0, 0, 0}, 1, 10, "no playable cell"},
+        {{0, 4, 1}, 1, 4, "cell 1 uses colour 4"},
+        {{0, 4, 1}, 0, 5, "final colour 0 is not in the palette"},
+        {{0, 4, 1}, 5, 5, "final colour 5 is not in the palette"},
+        {{2, 0, 2}, 2, 5, "already one colour"},
+        {{2, 0, 2}, 3, 5, "already one colour"},
+    };
+    for (const Case& c : cases) {
+        FillGameClassData level;
+        level.gridData = c.cells;
+        level.finalColorIndex = c.finalColor;
+        const std::optional<std::string> why = UnplayableReason(level, c.paletteSize);
+        SCOPED_TRACE(c.reasonPart ? c.reasonPart : "playable");
+        if (!c.reasonPart) {
+            EXPECT_EQ(why, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(why.has_value());
+        EXPECT_NE(why->find(c.reasonPart), std::string::npos) << *why;
+    }
 }
 
 }  // namespace
