@@ -13,7 +13,7 @@
 #include "game/config/unlock_records.h"
 #include "game/dialogue/dialogue_data.h"
 #include "game/director/ge.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace lumo::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/dialogue/dialogue_ui.h"
 #include "game/director/ge.h"
 #include "game/menu/setting_ui.h"
-#include "tests/game/game_run.h"
+#include "tests/support/game_run.h"
 
 namespace lumo::test {
 namespace {
