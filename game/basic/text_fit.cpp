@@ -1,5 +1,7 @@
 #include "game/basic/text_fit.h"
 
+#include <limits>
+
 #include "engine/engine.h"
 #include "engine/ui/font_service.h"
 #include "engine/ui/label.h"
@@ -54,6 +56,14 @@ std::optional<int> FittingFontSize(engine::FontService& fonts, std::string_view 
 bool ShrinkLabelToFit(engine::Label& label, int largest, int smallest) {
     std::optional<int> size = FittingFontSize(label.GetEngine().Fonts(), label.Text(),
                                               StyleOf(label), BoxOf(label), largest, smallest);
+    label.SetFontSize(size.value_or(smallest));
+    return size.has_value();
+}
+
+bool ShrinkLabelToFitWidth(engine::Label& label, int largest, int smallest) {
+    const engine::Vec2 box{BoxOf(label).x, std::numeric_limits<float>::max()};
+    std::optional<int> size = FittingFontSize(label.GetEngine().Fonts(), label.Text(),
+                                              StyleOf(label), box, largest, smallest);
     label.SetFontSize(size.value_or(smallest));
     return size.has_value();
 }

@@ -29,6 +29,9 @@ std::optional<int> FittingFontSize(engine::FontService& fonts, std::string_view 
 // rectangle (`smallest` when none does); returns whether the text fits.
 bool ShrinkLabelToFit(engine::Label& label, int largest, int smallest);
 
+// The same for a one-line label whose height is its line's: only its width is fitted.
+bool ShrinkLabelToFitWidth(engine::Label& label, int largest, int smallest);
+
 // The size `label`'s text takes at font size `size`, wrapped at its rectangle's width when the
 // label wraps (zero without a font).
 engine::Vec2 NeededSize(engine::Label& label, int size);

@@ -32,7 +32,7 @@ std::optional<int> BubbleWidget::WordsFontSize(engine::FontService& fonts, std::
 
 void BubbleWidget::FitToWords() {
     auto* bubble = transform ? transform->GetComponent<engine::RectTransform>() : nullptr;
-    if (m_lblName) ShrinkLabelToFit(*m_lblName, kNameFontSize, kNameFontSizeSmallest);
+    if (m_lblName) ShrinkLabelToFitWidth(*m_lblName, kNameFontSize, kNameFontSizeSmallest);
     if (!bubble || !m_lblContent) return;
     const float base = bubble->SizeDelta().y;
     const float room = engine::SpaceOf(m_lblContent->GetObject()).local.h;
