@@ -49,9 +49,6 @@ class LumoConfig : public KeyValueConfig {
     engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback);
     // The text resource `path` itself (not a key).
     std::optional<std::string> ToFileContent(std::string_view path) const;
-    // Where this reader writes what it cannot use.
-    engine::Log& GetLog() const { return *log_; }
-
     // `path` up to its first full stop: resource names carry no extension, and content may
     // write one or not. A full stop in a folder name cuts there too.
     static std::string QuitFileExtensionPath(std::string_view path);
