@@ -46,10 +46,10 @@ std::optional<std::string> BoxPuzClassData::ParseFromData(std::string_view data)
 
     width = *w;
     height = *h;
-    winDialogues = SplitKeepingEmpty(lines[2], ' ');
-    bubblePlayerType = lines[3];
-    bubbleDialogues = SplitKeepingEmpty(lines[4], ' ');
-    bgmName = lines[5];
+    winDialogues = HeaderNames(lines[2]);
+    bubblePlayerType = HeaderName(lines[3]);
+    bubbleDialogues = HeaderNames(lines[4]);
+    bgmName = HeaderName(lines[5]);
     bestStep = *best;
 
     const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "game/config/unicode_space.h"
+
 namespace lumo {
 
 std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
@@ -25,6 +27,16 @@ std::vector<std::string> SplitLinesDroppingCarriageReturns(std::string_view text
     for (char c : text)
         if (c != '\r') kept.push_back(c);
     return SplitKeepingEmpty(kept, '\n');
+}
+
+std::string HeaderName(std::string_view line) {
+    return std::string(TrimUnicodeWhiteSpace(line));
+}
+
+std::vector<std::string> HeaderNames(std::string_view line) {
+    std::vector<std::string> names = SplitKeepingEmpty(TrimUnicodeWhiteSpace(line), ' ');
+    for (std::string& name : names) name = HeaderName(name);
+    return names;
 }
 
 std::optional<int> ParseWrittenInt(std::string_view text) {

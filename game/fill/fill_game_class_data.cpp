@@ -3,17 +3,8 @@
 #include <cstddef>
 
 #include "game/config/text_fields.h"
-#include "game/config/unicode_space.h"
 
 namespace lumo {
-
-namespace {
-
-std::string Trimmed(std::string_view text) {
-    return std::string(TrimUnicodeWhiteSpace(text));
-}
-
-}  // namespace
 
 std::optional<std::string> FillGameClassData::ParseFromData(std::string_view data, int width,
                                                             int height) {
@@ -34,15 +25,12 @@ std::optional<std::string> FillGameClassData::ParseFromData(std::string_view dat
     }
     finalColorIndex = *finalColor;
     maxStep = *steps;
-    // Names are trimmed as the settings files' values are: a blank left at the end of a header
-    // line is invisible in an editor and must not make the name miss its dialogue or music.
-    startDialogueName = Trimmed(lines[2]);
-    winDialogueName = Trimmed(lines[3]);
-    loseDialogueName = Trimmed(lines[4]);
-    bubbleDialogueNames = SplitKeepingEmpty(TrimUnicodeWhiteSpace(lines[5]), ' ');
-    for (std::string& name : bubbleDialogueNames) name = Trimmed(name);
-    bgmName = Trimmed(lines[6]);
-    kavoObjName = Trimmed(lines[7]);
+    startDialogueName = HeaderName(lines[2]);
+    winDialogueName = HeaderName(lines[3]);
+    loseDialogueName = HeaderName(lines[4]);
+    bubbleDialogueNames = HeaderNames(lines[5]);
+    bgmName = HeaderName(lines[6]);
+    kavoObjName = HeaderName(lines[7]);
 
     const std::size_t cells =
         width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height)

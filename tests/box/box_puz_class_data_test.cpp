@@ -51,6 +51,16 @@ TEST(BoxPuzClassDataTest, NameListsKeepEmptyEntries) {
     EXPECT_EQ(data.bubbleDialogues, (std::vector<std::string>{""}));
 }
 
+// Blanks around a name are invisible in an editor; the name must still find its dialogue.
+TEST(BoxPuzClassDataTest, HeaderNamesAreTrimmed) {
+    const BoxPuzClassData data = Parsed("1\n1\nwin_a win_b \ntime \n b0\nbgm\t\n5\np");
+    EXPECT_EQ(data.winDialogues, (std::vector<std::string>{"win_a", "win_b"}));
+    EXPECT_EQ(data.bubblePlayerType, "time");
+    EXPECT_TRUE(data.IsTimeType());
+    EXPECT_EQ(data.bubbleDialogues, (std::vector<std::string>{"b0"}));
+    EXPECT_EQ(data.bgmName, "bgm");
+}
+
 TEST(BoxPuzClassDataTest, RowsFillTheBoardAsWritten) {
     struct Case {
         const char* rows;
