@@ -84,7 +84,8 @@ bool GameRun::FinishDialogue() {
     if (!DialogueShown()) return true;
     YieldHandle current = DialogueUI::I()->m_yieldOperationHandle;
     auto over = [&] { return !DialogueShown() || !current || current->IsDone(); };
-    for (int i = 0; i < 40 && !over(); ++i) {
+    // Bounded by the longest bundled scene: two clicks a line (finish typing, then go on).
+    for (int i = 0; i < 400 && !over(); ++i) {
         driver_->Click(std::string_view("DialogueUI/root/m_btnScreen"));
         for (int f = 0; f < 18 && !over(); ++f) driver_->Step();
     }
