@@ -59,6 +59,32 @@ TEST_F(MusicSceneTest, WholeModeFromItsStartDialogueToTheEndingAndBackToTheMenu)
     EXPECT_EQ(run.StateOf(kMusicGame)["state"], "Start") << "the reloaded scene starts afresh";
 }
 
+TEST_F(MusicSceneTest, EscapeDoesNothingMidChartInTheRhythmMode) {
+    run.Restart({.cheat = true});
+    run.Boot();
+    run.Click("MenuUI/root/cheat/m_btnMusicGame");
+    ASSERT_TRUE(run.StepUntil([] { return GameRun::DialogueShown(); }, 5));
+    ASSERT_TRUE(run.FinishDialogue());
+    ASSERT_TRUE(run.StepUntil([] { return TutorialUI::I() && TutorialUI::I()->IsShown(); }, 5));
+    run.Click("TutorialUI/root/bg/m_btnClose");
+    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    run.Step(10);
+    const float clock = Now();
+    run.D().PressKey(engine::Key::Escape);
+    EXPECT_FALSE(run.Active("SettingUI"));
+    EXPECT_EQ(run.E().GetTime().timeScale, 1.0f);
+    EXPECT_GT(Now(), clock) << "the chart's clock goes on";
+}
+
+TEST_F(MusicSceneTest, AnUnknownInterludeDialogueWaitsOneFrameAndTheSecondChartFollows) {
+    StartRhythm();
+    Game().dialogueName = "no_such_dialogue";
+    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    ASSERT_TRUE(WaitForChartEnd());
+    ASSERT_TRUE(WaitForChart(MusicGame::State::Music1));
+    EXPECT_FALSE(GameRun::DialogueShown());
+}
+
 TEST_F(MusicSceneTest, AChartThatCannotBePlayedEndsItsPhaseOnTheNextFrameWithOneLogLine) {
     struct Case {
         const char* name;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/anim/track_entry.h"
 #include "engine/ui/label.h"
 #include "game/scene/rhythm_characters.h"
 #include "tests/music/music_scene_fixture.h"
@@ -155,11 +157,39 @@ TEST_F(MusicSceneTest, DumpHoldsTheLiveBeatsWithTheirDueTimes) {
     for (std::size_t k = 0; k < due.size(); ++k) EXPECT_FLOAT_EQ(state["beats"][k], due[k]);
 }
 
-TEST_F(MusicSceneTest, EscapeDoesNothingDuringTheRhythmGame) {
-    run.Restart({.firstMode = GameState::Music});
-    run.Boot();
-    run.D().PressKey(engine::Key::Escape);
-    EXPECT_FALSE(run.Active("SettingUI"));
+TEST_F(MusicSceneTest, ASecondMissDuringTheMissAnimationStartsItAgain) {
+    StartRhythm();
+    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    // Slots 1 and 3 are half a second apart; the miss animation lasts longer.
+    ASSERT_TRUE(run.StepUntil([&] { return State()["misses"] == 1; }, 3));
+    std::shared_ptr<engine::TrackEntry> first = Game().spKavo->GetCurrent();
+    ASSERT_EQ(first->Animation(), kKavoMiss);
+    ASSERT_TRUE(run.StepUntil([&] { return State()["misses"] == 2; }, 3));
+    std::shared_ptr<engine::TrackEntry> second = Game().spKavo->GetCurrent();
+    EXPECT_NE(second, first) << "forced: a new entry from the start";
+    EXPECT_FALSE(first->IsCurrent());
+    EXPECT_LT(second->TrackTime(), 0.02);
+    // Only the last entry's completion brings the idle back.
+    ASSERT_TRUE(WaitForChartEnd());
+    run.Seconds(1);
+    EXPECT_EQ(Game().spKavo->CurrentAnimationName(), kKavoIdle);
+}
+
+TEST_F(MusicSceneTest, AComboChangeRestartsThePunchFromRestSize) {
+    StartRhythm();
+    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    ASSERT_TRUE(WaitForChartEnd());  // no more misses to punch the label meanwhile
+    run.Seconds(0.6);
+    MusicGameUI* ui = MusicGameUI::I();
+    engine::Object& label = ui->m_lblCombo->GetObject();
+    ui->SetCombo(1);
+    run.Step(5);
+    ASSERT_NE(label.LocalScale().x, 1.0f) << "punching";
+    ui->SetCombo(2);
+    EXPECT_EQ(label.LocalScale().x, 1.0f);
+    EXPECT_EQ(ui->m_lblCombo->Text(), "2");
+    run.Seconds(0.55);
+    EXPECT_FLOAT_EQ(label.LocalScale().x, 1.0f) << "settled after half a second";
 }
 
 struct MusicTouchTest : MusicSceneTest {
