@@ -22,8 +22,10 @@ cmake -S "$source" -B "$work/b" -DCMAKE_BUILD_TYPE=Release --no-warn-unused-cli 
     { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/b" >"$work/build.log" 2>&1 || { tail -50 "$work/build.log"; exit 1; }
 built=$((SECONDS - start))
+# Warnings are not errors in a plain build, but they should stay at none.
+warnings="$(grep -c 'warning:' "$work/build.log" || true)"
 
 version="$("$work/b/lumo" --version)"
 DESTDIR="$work/stage" cmake --install "$work/b" >/dev/null
 [ -x "$work/stage/usr/local/bin/lumo" ] || { echo "the plain build installed no game" >&2; exit 1; }
-echo "plain Release build of $(basename "$archive") ($version): ${built} s"
+echo "plain Release build of $(basename "$archive") ($version): ${built} s, $warnings compiler warnings"

@@ -51,7 +51,12 @@ std::string FormatText(const std::vector<Diagnostic>& found) {
     int errors = 0, warnings = 0;
     for (const Diagnostic& d : found) {
         out += d.file;
-        if (d.line > 0) out += ":" + std::to_string(d.line);
+        // Appended piece by piece: ":" + std::to_string(...) draws a false -Wrestrict warning
+        // from GCC 12 at -O3.
+        if (d.line > 0) {
+            out += ':';
+            out += std::to_string(d.line);
+        }
         out += std::string(": ") + Word(d.severity) + ": " + d.reason + "\n";
         (d.severity == Severity::Error ? errors : warnings)++;
     }
