@@ -31,6 +31,8 @@ def chromium_flags(profile):
         "--disable-component-update",
         "--disable-sync",
         "--disable-extensions",
+        # Containers often have a small /dev/shm, which makes Chromium's renderers crash.
+        "--disable-dev-shm-usage",
         "--disable-features=MediaRouter,OptimizationHints,Translate",
         # Sound must wait for a gesture, as it does for a player.
         "--autoplay-policy=user-gesture-required",
