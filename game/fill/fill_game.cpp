@@ -16,7 +16,9 @@
 #include "game/config/setting_stores.h"
 #include "game/dialogue/bubble_ui.h"
 #include "game/dialogue/dialogue_ui.h"
+#include "game/dialogue/timed_bubbles.h"
 #include "game/director/ge.h"
+#include "game/director/level_debug_keys.h"
 #include "game/fill/fill_game_grid.h"
 #include "game/fill/fill_game_ui.h"
 #include "game/fill/fill_palette.h"
@@ -353,36 +355,30 @@ void FillGame::Retry() {
 }
 
 bool FillGame::HandleDebugKeys() {
-    GE* ge = GE::I();
-    if (!ge || !ge->cheatMode) return false;
-    const engine::InputState& input = GetEngine().Input();
-    using engine::Key;
-    if (input.GetKeyDown(Key::KeypadPlus) || input.GetKeyDown(Key::F1)) {
-        LoadClass(classIndex + 1);
-    } else if (input.GetKeyDown(Key::KeypadMinus) || input.GetKeyDown(Key::F2)) {
-        LoadClass(classIndex - 1);
-    } else if (input.GetKeyDown(Key::KeypadMultiply) || input.GetKeyDown(Key::F3)) {
-        DoWin();
-    } else if (input.GetKeyDown(Key::KeypadDivide) || input.GetKeyDown(Key::F4)) {
-        DoLose();
-    } else {
-        return false;
+    switch (PressedLevelDebugKey()) {
+        case LevelDebugKey::Next:
+            LoadClass(classIndex + 1);
+            return true;
+        case LevelDebugKey::Previous:
+            LoadClass(classIndex - 1);
+            return true;
+        case LevelDebugKey::Win:
+            DoWin();
+            return true;
+        case LevelDebugKey::Lose:
+            DoLose();
+            return true;
+        case LevelDebugKey::None:
+            break;
     }
-    return true;
+    return false;
 }
 
 void FillGame::StepBubbles() {
-    if (BubbleUI::BubblesHeld() || bubbleTimer <= 0) return;
-    bubbleTimer -= static_cast<float>(GetEngine().GetTime().deltaTime);
-    if (bubbleTimer > 0) return;
-    BubbleUI* bubbles = BubbleUI::I();
-    if (bubbles)
-        bubbles->StartBubble(
-            ResUtils::LoadBubbleDialogue(classData.GetBubbleDialogueName(bubbleIndex)));
-    ++bubbleIndex;
-    if (bubbleIndex < static_cast<int>(classData.bubbleDialogueNames.size()))
-        bubbleTimer =
-            bubbleInterval + static_cast<float>(bubbles ? bubbles->CollectDialogueTime() : 0);
+    StepTimedBubbles(bubbleTimer, bubbleIndex,
+                     static_cast<int>(classData.bubbleDialogueNames.size()), bubbleInterval,
+                     GetEngine().GetTime().deltaTime,
+                     [this](int index) { return classData.GetBubbleDialogueName(index); });
 }
 
 void FillGame::ClickBoardUnderPointer() {

@@ -23,6 +23,7 @@
 #include "game/scene/canvas_order.h"
 #include "game/scene/drawn_pictures.h"
 #include "game/scene/palette.h"
+#include "game/scene/scene_sprites.h"
 #include "game/scene/scene_widgets.h"
 
 namespace lumo {
@@ -90,22 +91,6 @@ engine::Image Ring(int size) {
         const float inner = RoundedRectDistance(size, size, 5, 8, x, y);
         return Rgba{255, 255, 255, EdgeCoverage(std::max(outer, -inner))};
     });
-}
-
-engine::SpriteRenderer* AddSprite(engine::Object& object, engine::TexturePtr picture,
-                                  engine::Color color, int order, float pixelsPerUnit) {
-    auto* sprite = object.AddComponent<engine::SpriteRenderer>(std::move(picture), color, order);
-    sprite->SetPixelsPerUnit(pixelsPerUnit);
-    return sprite;
-}
-
-// A shipped picture shown at a given height in world units, whatever its resolution.
-engine::SpriteRenderer* AddSpriteOfHeight(engine::Object& object, engine::TexturePtr picture,
-                                          engine::Color color, int order, float height) {
-    engine::SpriteRenderer* sprite = AddSprite(object, std::move(picture), color, order, 1);
-    const float pixels = sprite->LocalSize().y;
-    if (pixels > 0) sprite->SetPixelsPerUnit(pixels / height);
-    return sprite;
 }
 
 engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,

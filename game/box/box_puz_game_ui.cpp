@@ -1,0 +1,83 @@
+#include "game/box/box_puz_game_ui.h"
+
+#include <string>
+
+#include "game/box/box_puz_game.h"
+#include "game/director/ge.h"
+#include "game/menu/setting_ui.h"
+#include "game/menu/tutorial_ui.h"
+#include "game/menu/window_widgets.h"
+
+namespace lumo {
+
+void BoxPuzGameUI::CodeGenBindMembers() {
+    engine::Object& self = GetObject();
+    m_btnRestart =
+        BindButton(self, "root/buttons/m_btnRestart", [this] { OnButtonRestartClick(); });
+    m_btnUndo = BindButton(self, "root/buttons/m_btnUndo", [this] { OnButtonUndoClick(); });
+    m_btnHelp = BindButton(self, "root/buttons/m_btnHelp", [this] { OnButtonHelpClick(); });
+    m_btnSetting =
+        BindButton(self, "root/buttons/m_btnSetting", [this] { OnButtonSettingClick(); });
+    m_lblStep = BindWidget<engine::Label>(self, "root/Image/m_lblStep");
+    m_lblLevel = BindWidget<engine::Label>(self, "root/Image/m_lblLevel");
+    m_goMobileRoot = BindWidget<engine::Object>(self, "root/m_goMobileRoot");
+    m_btnUp = BindButton(self, "root/m_goMobileRoot/m_btnUp", [this] { OnButtonUpClick(); });
+    m_btnDown = BindButton(self, "root/m_goMobileRoot/m_btnDown", [this] { OnButtonDownClick(); });
+    m_btnLeft = BindButton(self, "root/m_goMobileRoot/m_btnLeft", [this] { OnButtonLeftClick(); });
+    m_btnRight =
+        BindButton(self, "root/m_goMobileRoot/m_btnRight", [this] { OnButtonRightClick(); });
+}
+
+void BoxPuzGameUI::OnShow() {
+    GE* ge = GE::I();
+    if (engine::Object* arrows = m_goMobileRoot.Get()) arrows->SetActive(ge && ge->mobileInput);
+}
+
+void BoxPuzGameUI::SetStep(int step) {
+    if (m_lblStep) m_lblStep->SetText(std::to_string(step));
+}
+
+void BoxPuzGameUI::SetLevel(int number, int count) {
+    if (m_lblLevel)
+        m_lblLevel->SetText("第 " + std::to_string(number) + " 关 / " + std::to_string(count));
+}
+
+void BoxPuzGameUI::SetUndoable(bool undoable) {
+    if (m_btnUndo) m_btnUndo->SetInteractable(undoable);
+}
+
+void BoxPuzGameUI::OnButtonRestartClick() {
+    if (BoxPuzGame* game = BoxPuzGame::I()) game->Retry();
+}
+
+void BoxPuzGameUI::OnButtonUndoClick() {
+    if (BoxPuzGame* game = BoxPuzGame::I()) game->Undo();
+}
+
+void BoxPuzGameUI::OnButtonHelpClick() {
+    if (TutorialUI* tutorial = TutorialUI::I()) tutorial->ShowBoxGame();
+}
+
+void BoxPuzGameUI::OnButtonSettingClick() {
+    if (SettingUI* setting = SettingUI::I()) setting->Show();
+}
+
+void BoxPuzGameUI::Move(int x, int y) {
+    if (BoxPuzGame* game = BoxPuzGame::I()) game->MovePlayer(x, -y);
+}
+
+void BoxPuzGameUI::RemapRefs(const engine::RefRemap& remap) {
+    remap(m_btnRestart);
+    remap(m_btnUndo);
+    remap(m_btnHelp);
+    remap(m_btnSetting);
+    remap(m_lblStep);
+    remap(m_lblLevel);
+    remap(m_goMobileRoot);
+    remap(m_btnUp);
+    remap(m_btnDown);
+    remap(m_btnLeft);
+    remap(m_btnRight);
+}
+
+}  // namespace lumo

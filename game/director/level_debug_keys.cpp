@@ -1,0 +1,21 @@
+#include "game/director/level_debug_keys.h"
+
+#include "engine/engine.h"
+#include "game/director/ge.h"
+
+namespace lumo {
+
+LevelDebugKey PressedLevelDebugKey() {
+    GE* ge = GE::I();
+    if (!ge || !ge->cheatMode) return LevelDebugKey::None;
+    const engine::InputState& input = ge->GetEngine().Input();
+    using engine::Key;
+    auto down = [&input](Key a, Key b) { return input.GetKeyDown(a) || input.GetKeyDown(b); };
+    if (down(Key::KeypadPlus, Key::F1)) return LevelDebugKey::Next;
+    if (down(Key::KeypadMinus, Key::F2)) return LevelDebugKey::Previous;
+    if (down(Key::KeypadMultiply, Key::F3)) return LevelDebugKey::Win;
+    if (down(Key::KeypadDivide, Key::F4)) return LevelDebugKey::Lose;
+    return LevelDebugKey::None;
+}
+
+}  // namespace lumo

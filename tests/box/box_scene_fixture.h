@@ -1,0 +1,69 @@
+#pragma once
+// The box game's tests on the real game scene (through the shared GameRun), booted from the
+// small fixture content of tests/fixtures/box, with the words the box tests speak: start the
+// game on given levels, press a direction, wait for the board, read the game's dumped state.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/key.h"
+#include "engine/scene/object.h"
+#include "game/box/box_puz_game.h"
+#include "game/box/box_puz_grid.h"
+#include "game/box/box_puz_player.h"
+#include "game/config/res_utils.h"
+#include "game/config/setting_stores.h"
+#include "tests/box/box_level_text.h"
+#include "tests/support/game_run.h"
+
+namespace lumo::test {
+
+inline const char* kBoxGame = "BoxPuzGameRoot/BoxPuzGame";
+inline const char* kBoxArrows = "BoxPuzGameUI/root/m_goMobileRoot/";
+inline const char* kBoxButtons = "BoxPuzGameUI/root/buttons/";
+
+struct BoxSceneTest : ::testing::Test {
+    GameRun run;
+
+    explicit BoxSceneTest(SceneOptions options = {},
+                          std::filesystem::path assets = GameFixture("box/two_levels"))
+        : run(options, std::move(assets)) {}
+
+    BoxPuzGame& Game() { return *BoxPuzGame::I(); }
+
+    // Boots to the menu, then runs the box game on `levels` straight away, as the director's
+    // box-game start does once its dialogue and tutorial are over.
+    void StartBox(std::vector<std::string> levels) {
+        ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
+        run.Step(2);
+        run.Find("MenuRoot")->SetActive(false);  // and with it the menu's window
+        run.Find("BoxPuzGameRoot")->SetActive(true);
+        BoxPuzGame* game = BoxPuzGame::I();
+        ASSERT_NE(game, nullptr);
+        game->bubbleDelay = BoxPuzGameConfig::bubble_delay;
+        game->bubbleInterval = BoxPuzGameConfig::bubble_itval;
+        game->dataAssets = std::move(levels);
+        game->StartGame();
+    }
+
+    bool WaitForBoard() {
+        return run.StepUntil([this] { return !Game().freezeInput; }, 5);
+    }
+    // One press of a key, then the board settles.
+    bool Press(engine::Key key) {
+        run.D().PressKey(key);
+        return WaitForBoard();
+    }
+    bool Arrow(const std::string& name) {
+        const bool clicked = run.D().Click(std::string_view(kBoxArrows + name));
+        return clicked && WaitForBoard();
+    }
+    nlohmann::json BoxState() { return run.StateOf(kBoxGame); }
+    static nlohmann::json CellAt(int x, int y) { return nlohmann::json::array({x, y}); }
+};
+
+}  // namespace lumo::test
