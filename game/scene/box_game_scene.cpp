@@ -49,7 +49,7 @@ constexpr int kCellPixels = 64;
 
 // The board's own colours (the tints of the characters are in BoxBoardColors).
 constexpr Rgba kSeam{60, 44, 30, 70};
-constexpr Rgba kGoalInk{242, 180, 90, 255};
+constexpr Rgba kGoalInk{168, 92, 30, 255};
 constexpr Rgba kGoalEdge{70, 40, 20, 255};
 constexpr Rgba kBrick{104, 108, 138, 255};
 constexpr Rgba kBrickDark{58, 60, 82, 255};
@@ -57,8 +57,8 @@ constexpr Rgba kMortar{34, 34, 48, 255};
 constexpr Rgba kPlank{92, 56, 24, 255};
 constexpr Rgba kCheck{255, 255, 255, 255};
 constexpr Rgba kCheckDisc{46, 140, 90, 255};
-constexpr Rgba kPlayerBody{90, 200, 220, 255};
-constexpr Rgba kPlayerEdge{20, 50, 70, 255};
+constexpr Rgba kPlayerBody{34, 118, 150, 255};
+constexpr Rgba kPlayerEdge{12, 34, 48, 255};
 constexpr Rgba kNone{0, 0, 0, 0};
 
 // The window's layout, in layout units from the top-left of the screen.
@@ -182,7 +182,7 @@ engine::Image PlacedTick(int size) {
     });
 }
 
-// The player: a round token with two eyes, the only round piece on the board.
+// The player: a dark round token with two white eyes, the only round piece on the board.
 engine::Image PlayerToken(int size) {
     return DrawPicture(size, size, [size](int x, int y) {
         const float body = DiscDistance(size, size * 0.36f, x, y);
@@ -190,7 +190,7 @@ engine::Image PlayerToken(int size) {
         c = Over(c, WithAlpha(kPlayerBody, EdgeCoverage(body)));
         for (float ex : {0.39f, 0.61f}) {
             const float eye = Length(x + 0.5f - size * ex, y + 0.5f - size * 0.44f) - size * 0.06f;
-            c = Over(c, WithAlpha(kPlayerEdge, EdgeCoverage(eye)));
+            c = Over(c, WithAlpha(kCheck, EdgeCoverage(eye)));
         }
         return c;
     });
