@@ -257,6 +257,10 @@ def desktop_checks(run, browser, url):
         expect(not objects[BOX_CHAPTER]["interactable"], "a chapter never reached is open")
 
     def escape_opens_settings():
+        # The settings do not open under the loading overlay, which fades after the menu shows.
+        expect(game.wait(lambda: not game.obj("LoadingCanvas")["activeInHierarchy"], 20),
+               "the loading overlay never went away")
+        expect(game.settle(), "the menu never stopped animating")
         page.key("Escape", "Escape", 27)
         expect(game.wait(lambda: game.shown("SettingUI"), 5), "Escape did not open the settings")
         page.key("Escape", "Escape", 27)
