@@ -11,6 +11,9 @@ LUMO_PACKAGES="$LUMO_GAME_PACKAGES $LUMO_DEVELOPER_PACKAGES"
 # a client of its DevTools protocol.
 LUMO_WEB_BUILD_PACKAGES="emscripten"
 LUMO_WEB_TEST_PACKAGES="emscripten chromium python3-websocket"
+# The performance report (bench/report) only: a virtual display, a screen grabber, the timer
+# and the debugger that names the threads' starters. Neither ./play nor ./test needs them.
+LUMO_REPORT_PACKAGES="xvfb x11-apps xdotool time gdb binutils"
 
 # $1: the package list (default: all of LUMO_PACKAGES).
 lumo_missing_packages() {
