@@ -14,6 +14,8 @@ LUMO_WEB_TEST_PACKAGES="emscripten chromium python3-websocket"
 # The performance report (bench/report) only: a virtual display, a screen grabber, the timer
 # and the debugger that names the threads' starters. Neither ./play nor ./test needs them.
 LUMO_REPORT_PACKAGES="xvfb x11-apps xdotool time gdb binutils"
+# The fuzz targets (./test --fuzz): the game's build with clang and its libFuzzer runtime.
+LUMO_FUZZ_PACKAGES="$LUMO_PACKAGES clang libclang-rt-14-dev"
 
 # $1: the package list (default: all of LUMO_PACKAGES).
 lumo_missing_packages() {

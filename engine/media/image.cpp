@@ -1,7 +1,7 @@
 #include "engine/media/image.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+#include "engine/media/stb_image_capped.h"
 
 #include <climits>
 #include <cstddef>

@@ -206,3 +206,24 @@ TEST(DecodeImage, APictureOf4096OnASideStillDecodes) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Found by fuzzing: a 9.8 KB PNG of 128 x 128 whose inflate stream made the decoder grow its
+// buffer to 2 GB and more. Every allocation of the decoder is capped now, so it is refused
+// with a reason instead.
+TEST(DecodeImage, APngWhoseInflateRunsAwayIsRefused) {
+    std::ifstream in(std::string(LUMO_TEST_FIXTURES) + "/media/png_inflate_runaway.png",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    ASSERT_EQ(bytes.size(), 9831u);
+    std::string reason;
+    EXPECT_FALSE(DecodeImage(bytes, &reason).has_value());
+    // The cap refused the allocation; the uncapped decoder asked for 2 GB before giving up.
+    EXPECT_EQ(reason, "damaged picture (outofmem)");
+}
+
+}  // namespace
+}  // namespace engine
