@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,6 +37,20 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     return temp;
 }
 
+// The width and height in a PNG's header (its first chunk, IHDR), when the bytes start like one.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(
+    std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    const auto be32 = [&](std::size_t at) {
+        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+    };
+    return std::pair{be32(16), be32(20)};
+}
+
 }  // namespace
 
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* reason) {
@@ -47,7 +62,13 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::strin
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("larger than 2 GB");
     int w = 0, h = 0, channelsInFile = 0;
     // The header alone says how much memory the picture would take; a few damaged bytes can
-    // claim gigabytes, so the size is checked before a single pixel is decoded.
+    // claim gigabytes, so the size is checked before a single pixel is decoded. A PNG's size is
+    // read here: the decoder refuses the largest ones without saying why.
+    if (const auto side = PngSize(bytes);
+        side && (side->first > kMaxImageSide || side->second > kMaxImageSide)) {
+        return fail(std::to_string(side->first) + " x " + std::to_string(side->second) +
+                    " pixels, more than " + std::to_string(kMaxImageSide) + " on a side");
+    }
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
                               &channelsInFile) == 0) {
         const char* why = stbi_failure_reason();

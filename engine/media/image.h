@@ -20,7 +20,7 @@ struct Image {
 // No picture of the game comes near this; a larger one is refused from its header.
 inline constexpr int kMaxImageSide = 4096;
 
-// Decodes PNG, JPEG, BMP, TGA and the other formats stb_image knows. Anything unreadable, or
+// Decodes PNG and JPEG, the formats content pictures come in. Anything unreadable, or
 // larger than kMaxImageSide on a side, is nullopt with the reason in `reason` when given; never
 // an exception or a crash, so a damaged asset only costs its own picture.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes,

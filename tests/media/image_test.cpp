@@ -1,6 +1,7 @@
 #include "engine/media/image.h"
 
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -110,11 +111,16 @@ TEST(DecodeImage, GarbageIsRejected) {
 }
 
 TEST(DecodeImage, GreyscaleExpandsToRgba) {
-    // A 2 × 1 binary PGM: stb reads it as one channel and we always hand back four.
-    const std::string pgm = "P5 2 1 255\n";
-    std::vector<std::uint8_t> bytes(pgm.begin(), pgm.end());
-    bytes.push_back(10);
-    bytes.push_back(200);
+    // A 2 x 1 one-channel PNG: stb reads it as one channel and we always hand back four.
+    const std::uint8_t grey[] = {10, 200};
+    std::vector<std::uint8_t> bytes;
+    stbi_write_png_to_func(
+        [](void* out, void* data, int size) {
+            auto* into = static_cast<std::vector<std::uint8_t>*>(out);
+            into->insert(into->end(), static_cast<std::uint8_t*>(data),
+                         static_cast<std::uint8_t*>(data) + size);
+        },
+        &bytes, 2, 1, 1, grey, 2);
     const std::optional<Image> image = DecodeImage(bytes);
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->rgba, (std::vector<std::uint8_t>{10, 10, 10, 255, 200, 200, 200, 255}));
@@ -177,8 +183,12 @@ TEST(DecodeImage, PicturesLargerThan4096OnASideAreRefusedFromTheirHeader) {
         const char* reason;
     };
     const Case cases[] = {
-        {"18-byte TGA header, 23000 x 23000", TgaHeader(23000, 23000),
+        {"PNG header, 23000 x 23000", PngHeader(23000, 23000),
          "23000 x 23000 pixels, more than 4096 on a side"},
+        // Only PNG and JPEG are decoded at all: a TGA header is no picture of ours, whatever
+        // size it claims.
+        {"18-byte TGA header, 23000 x 23000", TgaHeader(23000, 23000),
+         "not a picture (unknown image type)"},
         {"PNG header, 16000 x 16000", PngHeader(16000, 16000),
          "16000 x 16000 pixels, more than 4096 on a side"},
         {"PNG header, 4097 x 1", PngHeader(4097, 1), "4097 x 1 pixels, more than 4096 on a side"},
