@@ -69,6 +69,8 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::strin
         return fail(std::to_string(side->first) + " x " + std::to_string(side->second) +
                     " pixels, more than " + std::to_string(kMaxImageSide) + " on a side");
     }
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF)
+        return fail("a JPEG picture; only PNG is decoded");
     if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
                               &channelsInFile) == 0) {
         const char* why = stbi_failure_reason();

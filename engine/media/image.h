@@ -20,7 +20,8 @@ struct Image {
 // No picture of the game comes near this; a larger one is refused from its header.
 inline constexpr int kMaxImageSide = 4096;
 
-// Decodes PNG and JPEG, the formats content pictures come in. Anything unreadable, or
+// Decodes PNG, the format content pictures come in (JPEG and the rest are refused with a
+// reason: their decoder is the part fuzzing broke). Anything unreadable, or
 // larger than kMaxImageSide on a side, is nullopt with the reason in `reason` when given; never
 // an exception or a crash, so a damaged asset only costs its own picture.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes,

@@ -1,5 +1,5 @@
 #pragma once
-// stb_image compiled into this file's includer, PNG and JPEG only, with every allocation capped.
+// stb_image compiled into this file's includer, PNG only, with every allocation capped.
 // Debian's library lets a damaged PNG (a 9.8 KB file found by fuzzing) grow its inflate buffer to 2
 // GB and beyond; with the cap such an allocation fails, and stb_image reports the picture as
 // unreadable. The decoder comes from Debian's header (libstb-dev); only the allocation hooks are
@@ -27,11 +27,11 @@ inline void* Reallocate(void* old, std::size_t bytes) {
 #define STBI_MALLOC(bytes) ::engine::stb_capped::Allocate(bytes)
 #define STBI_REALLOC(old, bytes) ::engine::stb_capped::Reallocate(old, bytes)
 #define STBI_FREE(block) std::free(block)
-// Content pictures are PNG or JPEG (the loader finds no other extension); the decoder's other
-// formats, which it would pick by content whatever the name, are left out: fuzzing found signed
-// overflow in its PNM reader, and code that never runs cannot be reached by a damaged file.
+// Content pictures are PNG; the decoder's other formats, which it would pick by content whatever
+// a file's name, are left out: fuzzing found signed overflow in its PNM reader and a write past
+// a table in its JPEG Huffman reader, and code that never runs cannot be reached by a damaged
+// file. No picture of the game is a JPEG.
 #define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>

@@ -185,8 +185,8 @@ TEST(DecodeImage, PicturesLargerThan4096OnASideAreRefusedFromTheirHeader) {
     const Case cases[] = {
         {"PNG header, 23000 x 23000", PngHeader(23000, 23000),
          "23000 x 23000 pixels, more than 4096 on a side"},
-        // Only PNG and JPEG are decoded at all: a TGA header is no picture of ours, whatever
-        // size it claims.
+        // Only PNG is decoded at all: a TGA header is no picture of ours, whatever size it
+        // claims.
         {"18-byte TGA header, 23000 x 23000", TgaHeader(23000, 23000),
          "not a picture (unknown image type)"},
         {"PNG header, 16000 x 16000", PngHeader(16000, 16000),
@@ -233,6 +233,19 @@ TEST(DecodeImage, APngWhoseInflateRunsAwayIsRefused) {
     EXPECT_FALSE(DecodeImage(bytes, &reason).has_value());
     // The cap refused the allocation; the uncapped decoder asked for 2 GB before giving up.
     EXPECT_EQ(reason, "damaged picture (outofmem)");
+}
+
+// Found by fuzzing: a JPEG whose Huffman table made the decoder write past the end of an array.
+// JPEG is not decoded at all now; the file is refused with its reason.
+TEST(DecodeImage, JpegIsRefusedWithItsReason) {
+    std::ifstream in(std::string(LUMO_TEST_FIXTURES) + "/media/jpeg_huffman_overrun.jpg",
+                     std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(bytes.empty());
+    std::string reason;
+    EXPECT_FALSE(DecodeImage(bytes, &reason).has_value());
+    EXPECT_EQ(reason, "a JPEG picture; only PNG is decoded");
 }
 
 }  // namespace
