@@ -112,6 +112,7 @@ void FillGame::LoadClass(int index) {
     classIndex = playable;
 
     level = fill::StartState(classData, canvasWidth, canvasHeight, loseCount);
+    history = {};
     ClearGrid();
     CreateGrid();
     birthRoutine_.Stop();
@@ -250,6 +251,7 @@ void FillGame::OnClickGrid(FillGameGrid& grid) {
     fill::MoveResult move =
         fill::ApplyMove(level, {grid.index, selectedColorIndex}, spreadScratch_);
     if (!move.spent) return;
+    fill::RecordMove(history, level);
     level = std::move(move.after);
     spreadRoutine_ = StartRoutine(SpreadColorRoutine(std::move(move.waves), selectedColorIndex));
     if (FillGameUI* ui = FillGameUI::I()) ui->SetRemainStep(level.remainStep);
@@ -354,6 +356,59 @@ void FillGame::Retry() {
     LoadClass(classIndex);
 }
 
+void FillGame::Restart() {
+    if (freezeInput) return;
+    fill::LevelState before = level;
+    fill::FillHistory kept = std::move(history);
+    const int index = classIndex;
+    Retry();
+    // The restart stays undoable only when it reloaded the same level (a level can no longer
+    // be passed over once it has been played).
+    if (classIndex != index) return;
+    history = std::move(kept);
+    if (!(before == level)) fill::RecordMove(history, std::move(before));
+}
+
+void FillGame::ShowLevel() {
+    for (std::size_t k = 0; k < gridList.size() && k < level.board.size(); ++k) {
+        FillGameGrid* grid = gridList[k].Get();
+        if (!grid) continue;
+        engine::KillTweens(grid->GetObject());
+        grid->GetObject().SetLocalScale({1, 1, 1});
+        grid->Init(static_cast<int>(k), level.board[k]);
+    }
+    shownBoard_ = level.board;
+    if (FillGameUI* ui = FillGameUI::I()) ui->SetRemainStep(level.remainStep);
+}
+
+void FillGame::Undo() {
+    if (HistoryLocked()) return;
+    std::optional<fill::LevelState> back = fill::UndoMove(history, level);
+    if (!back) return;
+    level = std::move(*back);
+    ShowLevel();
+}
+
+void FillGame::Redo() {
+    if (HistoryLocked()) return;
+    std::optional<fill::LevelState> again = fill::RedoMove(history, level);
+    if (!again) return;
+    level = std::move(*again);
+    // No verdict here: a state kept for redo was one in which play went on.
+    ShowLevel();
+}
+
+// Z or Backspace takes back, Y or Shift+Z makes again.
+void FillGame::HandleHistoryKeys() {
+    const engine::InputState& input = GetEngine().Input();
+    using engine::Key;
+    const bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
+    if (input.GetKeyDown(Key::Y) || (shift && input.GetKeyDown(Key::Z)))
+        Redo();
+    else if (input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::Backspace))
+        Undo();
+}
+
 bool FillGame::HandleDebugKeys() {
     switch (PressedLevelDebugKey()) {
         case LevelDebugKey::Next:
@@ -399,7 +454,9 @@ void FillGame::OnUpdate() {
         FinishAppearing();
         return;  // the click that cut the appearing short is spent on it
     }
-    if (freezeInput || !GE::IsMouseDown()) return;
+    if (freezeInput) return;
+    HandleHistoryKeys();
+    if (freezeInput || gamePause || !GE::IsMouseDown()) return;
     ClickBoardUnderPointer();
 }
 
@@ -418,6 +475,8 @@ void FillGame::Dump(nlohmann::json& entry) const {
                       {"freezeInput", freezeInput},
                       {"gamePause", gamePause},
                       {"bubbleIndex", bubbleIndex},
+                      {"undoDepth", history.undo.size()},
+                      {"redoDepth", history.redo.size()},
                       {"board", BoardColors()}};
 }
 

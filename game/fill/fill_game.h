@@ -16,6 +16,7 @@
 #include "engine/scene/ref.h"
 #include "game/basic/scene_singleton.h"
 #include "game/fill/fill_game_class_data.h"
+#include "game/fill/fill_history.h"
 #include "game/fill/fill_level_state.h"
 #include "game/fill/fill_rules.h"
 
@@ -44,10 +45,11 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::Ref<engine::Object> kavoObj;  // the character by the board
     int selectedColorIndex = 1;
     int classIndex = 0;
-    bool freezeInput = false;  // cells appearing or a fill spreading: no board clicks, no retry
-    fill::LevelState level;    // the level in play: board, colour to reach, steps left
-    bool gamePause = false;    // a win or loss is being handled: the per-frame step waits
-    int loseCount = 0;         // extra steps from accepted retries, added at every level load
+    bool freezeInput = false;   // cells appearing or a fill spreading: no board clicks, no retry
+    fill::LevelState level;     // the level in play: board, colour to reach, steps left
+    fill::FillHistory history;  // this attempt's fills and restarts, for undo and redo
+    bool gamePause = false;     // a win or loss is being handled: the per-frame step waits
+    int loseCount = 0;          // extra steps from accepted retries, added at every level load
     float bubbleDelay = 10;
     float bubbleInterval = 10;
     int bubbleIndex = 0;
@@ -75,6 +77,13 @@ class FillGame : public SceneSingleton<FillGame> {
     void DoLose();
     void TryNextLevel();
     void Retry();
+    // The restart button: the level from its start, a move that undo can take back.
+    void Restart();
+    // Take back the latest fill or restart, or make again the latest one taken back. Like a
+    // click on the board, neither works while cells appear, a fill spreads or a win or loss
+    // is handled.
+    void Undo();
+    void Redo();
     // Shows a move's spread wave by wave; the level already holds its result.
     engine::Routine SpreadColorRoutine(std::vector<std::vector<int>> waves, int color);
     std::vector<FillGameGrid*> GetNeiborGrid(const FillGameGrid& grid) const;
@@ -86,11 +95,16 @@ class FillGame : public SceneSingleton<FillGame> {
     void OnUpdate() override;
     void RemapRefs(const engine::RefRemap& remap) override;
     // Adds "state": classIndex, remainStep, selectedColorIndex, loseCount, freezeInput,
-    // gamePause, bubbleIndex and "board", the colour indices in reading order.
+    // gamePause, bubbleIndex, undoDepth, redoDepth and "board", the colour indices in
+    // reading order.
     void Dump(nlohmann::json& entry) const override;
 
   private:
     bool HandleDebugKeys();
+    void HandleHistoryKeys();
+    bool HistoryLocked() const { return freezeInput || gamePause; }
+    // Shows `level` on the board and the step counter at once, without a spread.
+    void ShowLevel();
     void StepBubbles();
     void ClickBoardUnderPointer();
     // The first playable level from `index` on in play order, wrapping past the last level,

@@ -32,10 +32,20 @@ void FillGameUI::CodeGenBindMembers() {
     m_btnHelp = BindButton(self, "root/buttons/m_btnHelp", [this] { OnButtonHelpClick(); });
     m_btnSetting =
         BindButton(self, "root/buttons/m_btnSetting", [this] { OnButtonSettingClick(); });
+    m_btnUndo = BindButton(self, "root/history/m_btnUndo", [this] { OnButtonUndoClick(); });
+    m_btnRedo = BindButton(self, "root/history/m_btnRedo", [this] { OnButtonRedoClick(); });
 }
 
 void FillGameUI::OnButtonRestartClick() {
-    if (FillGame* game = FillGame::I()) game->Retry();
+    if (FillGame* game = FillGame::I()) game->Restart();
+}
+
+void FillGameUI::OnButtonUndoClick() {
+    if (FillGame* game = FillGame::I()) game->Undo();
+}
+
+void FillGameUI::OnButtonRedoClick() {
+    if (FillGame* game = FillGame::I()) game->Redo();
 }
 
 void FillGameUI::OnButtonHelpClick() {
@@ -98,6 +108,8 @@ void FillGameUI::RemapRefs(const engine::RefRemap& remap) {
     remap(m_btnRestart);
     remap(m_btnHelp);
     remap(m_btnSetting);
+    remap(m_btnUndo);
+    remap(m_btnRedo);
 }
 
 void FillGameUI::Dump(nlohmann::json& entry) const {

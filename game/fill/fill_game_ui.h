@@ -1,6 +1,7 @@
 #pragma once
 // The window over the fill board: steps left, the swatch of the colour to reach, the palette of
-// the colours on the board, and the restart, help and settings buttons.
+// the colours on the board, the restart, help and settings buttons, and
+// undo and redo.
 
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
     engine::Ref<engine::Button> m_btnRestart;
     engine::Ref<engine::Button> m_btnHelp;
     engine::Ref<engine::Button> m_btnSetting;
+    engine::Ref<engine::Button> m_btnUndo;
+    engine::Ref<engine::Button> m_btnRedo;
     ItemList<ColorItemWidget> m_colorItemList;
     std::vector<int> m_colorList;
 
@@ -41,6 +44,8 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
     void OnButtonRestartClick();
     void OnButtonHelpClick();
     void OnButtonSettingClick();
+    void OnButtonUndoClick();
+    void OnButtonRedoClick();
     // One button per colour on the board, in order of first appearance; the first is picked.
     void CreateColorItemFromStage(const FillGameClassData& data);
     void SelectColor(int index);

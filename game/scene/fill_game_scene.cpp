@@ -60,6 +60,7 @@ constexpr float kSwatchSize = 68;
 constexpr engine::Vec2 kSwatchSpacing{84, 84};
 constexpr int kPaletteColumns = 3;
 // Bottom left: the bubble column owns the top right of the screen.
+constexpr Box kHistoryButtonsBox{32, 556, 282, 56};
 constexpr Box kButtonsBox{32, 628, 282, 56};
 constexpr float kButtonWidth = 86;
 constexpr float kButtonGap = 12;
@@ -180,6 +181,14 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
         MakeButton(scene, buttons, names[i],
                    {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, kButtonsBox.h}, captions[i],
                    ButtonKind::Small);
+
+    engine::Object* history = MakeRect(scene, root, "history", kHistoryButtonsBox);
+    const char* historyCaptions[] = {"撤销", "重做"};
+    const char* historyNames[] = {"m_btnUndo", "m_btnRedo"};
+    for (int i = 0; i < 2; ++i)
+        MakeButton(scene, history, historyNames[i],
+                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, kHistoryButtonsBox.h},
+                   historyCaptions[i], ButtonKind::Small);
 
     auto* ui = window->AddComponent<FillGameUI>();
     ui->paletteColumns = kPaletteColumns;
