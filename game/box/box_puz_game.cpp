@@ -260,6 +260,7 @@ void BoxPuzGame::ShowStep() const {
     if (BoxPuzGameUI* ui = BoxPuzGameUI::I()) {
         ui->SetStep(step);
         ui->SetUndoable(play_.UndoDepth() > 0);
+        ui->SetRedoable(play_.RedoDepth() > 0);
     }
 }
 
@@ -306,6 +307,14 @@ bool BoxPuzGame::Undo() {
     const std::optional<box::Move> move = box::Undo(play_);
     if (!move) return false;
     moveRoutine_ = StartRoutine(UndoRoutine(*move));
+    return true;
+}
+
+bool BoxPuzGame::Redo() {
+    if (!player || freezeInput || gameEnd) return false;
+    const std::optional<box::Move> move = box::Redo(play_);
+    if (!move) return false;
+    moveRoutine_ = StartRoutine(MoveRoutine(*move));
     return true;
 }
 
@@ -381,7 +390,13 @@ void BoxPuzGame::StepBubbles() {
 
 void BoxPuzGame::HandleUndoKeys() {
     const engine::InputState& input = GetEngine().Input();
-    if (input.GetKeyDown(engine::Key::Z) || input.GetKeyDown(engine::Key::Backspace)) Undo();
+    using engine::Key;
+    // Shift+Z and Y make again what Z and Backspace took back.
+    const bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
+    if (input.GetKeyDown(Key::Y) || (shift && input.GetKeyDown(Key::Z)))
+        Redo();
+    else if (input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::Backspace))
+        Undo();
 }
 
 void BoxPuzGame::HandleTouches() {
@@ -444,7 +459,8 @@ void BoxPuzGame::Dump(nlohmann::json& entry) const {
                       {"bubbleIndex", bubbleIndex},
                       {"player", CellJson(play_.pieces.player)},
                       {"boxes", boxes},
-                      {"undoDepth", play_.UndoDepth()}};
+                      {"undoDepth", play_.UndoDepth()},
+                      {"redoDepth", play_.RedoDepth()}};
 }
 
 }  // namespace lumo

@@ -80,6 +80,9 @@ class BoxPuzGame : public SceneSingleton<BoxPuzGame> {
     // Takes back the last move (no sounds); refused while input is frozen and after a win.
     // Returns whether a move was taken back.
     bool Undo();
+    // Makes again the latest move taken back, with its sounds, as when it was first made;
+    // refused like undo. Returns whether a move was made.
+    bool Redo();
     void OnMoveEnd();
     void OnWin();
     void TryNextLevel();
@@ -93,7 +96,7 @@ class BoxPuzGame : public SceneSingleton<BoxPuzGame> {
     void OnUpdate() override;
     void RemapRefs(const engine::RefRemap& remap) override;
     // Adds "state": classIndex, step, freezeInput, gameEnd, bubbleIndex, player [x, y], boxes
-    // (their cells [x, y] in reading order) and undoDepth.
+    // (their cells [x, y] in reading order), undoDepth and redoDepth.
     void Dump(nlohmann::json& entry) const override;
 
   private:

@@ -15,6 +15,7 @@ void BoxPuzGameUI::CodeGenBindMembers() {
     m_btnRestart =
         BindButton(self, "root/buttons/m_btnRestart", [this] { OnButtonRestartClick(); });
     m_btnUndo = BindButton(self, "root/buttons/m_btnUndo", [this] { OnButtonUndoClick(); });
+    m_btnRedo = BindButton(self, "root/buttons/m_btnRedo", [this] { OnButtonRedoClick(); });
     m_btnHelp = BindButton(self, "root/buttons/m_btnHelp", [this] { OnButtonHelpClick(); });
     m_btnSetting =
         BindButton(self, "root/buttons/m_btnSetting", [this] { OnButtonSettingClick(); });
@@ -50,6 +51,14 @@ void BoxPuzGameUI::OnButtonRestartClick() {
     if (BoxPuzGame* game = BoxPuzGame::I()) game->Retry();
 }
 
+void BoxPuzGameUI::SetRedoable(bool redoable) {
+    if (m_btnRedo) m_btnRedo->SetInteractable(redoable);
+}
+
+void BoxPuzGameUI::OnButtonRedoClick() {
+    if (BoxPuzGame* game = BoxPuzGame::I()) game->Redo();
+}
+
 void BoxPuzGameUI::OnButtonUndoClick() {
     if (BoxPuzGame* game = BoxPuzGame::I()) game->Undo();
 }
@@ -69,6 +78,7 @@ void BoxPuzGameUI::Move(int x, int y) {
 void BoxPuzGameUI::RemapRefs(const engine::RefRemap& remap) {
     remap(m_btnRestart);
     remap(m_btnUndo);
+    remap(m_btnRedo);
     remap(m_btnHelp);
     remap(m_btnSetting);
     remap(m_lblStep);

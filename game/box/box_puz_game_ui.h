@@ -1,6 +1,6 @@
 #pragma once
 // The window over the box board: the step count, the level's place in the chapter, the
-// restart, undo, help and settings buttons, and, for devices without a keyboard, four arrows.
+// restart, undo, redo, help and settings buttons, and, for devices without a keyboard, four arrows.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,6 +17,7 @@ class BoxPuzGameUI : public BaseWindowGeneric<BoxPuzGameUI> {
     engine::Ref<engine::Button> m_btnHelp;
     engine::Ref<engine::Button> m_btnSetting;
     engine::Ref<engine::Button> m_btnUndo;
+    engine::Ref<engine::Button> m_btnRedo;
     engine::Ref<engine::Label> m_lblStep;
     engine::Ref<engine::Label> m_lblLevel;
     engine::Ref<engine::Object> m_goMobileRoot;
@@ -31,9 +32,12 @@ class BoxPuzGameUI : public BaseWindowGeneric<BoxPuzGameUI> {
     void SetLevel(int number, int count);
     // Greys the undo button out while there is nothing to take back.
     void SetUndoable(bool undoable);
+    // Greys the redo button out while there is nothing to make again.
+    void SetRedoable(bool redoable);
 
     void OnButtonRestartClick();
     void OnButtonUndoClick();
+    void OnButtonRedoClick();
     void OnButtonHelpClick();
     void OnButtonSettingClick();
     void OnButtonUpClick() { Move(0, 1); }

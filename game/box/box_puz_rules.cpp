@@ -133,3 +133,16 @@ std::vector<Cell> SortedBoxes(const Pieces& pieces) {
 }
 
 }  // namespace lumo::box
+
+namespace lumo::box {
+
+std::optional<Move> Redo(PlayState& state) {
+    if (state.applied >= state.history.size()) return std::nullopt;
+    const Move move = state.history[state.applied];
+    ApplyMove(state.pieces, move);
+    ++state.applied;
+    ++state.step;
+    return move;
+}
+
+}  // namespace lumo::box

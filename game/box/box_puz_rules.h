@@ -120,6 +120,8 @@ struct PlayState {
 
     // How many moves can be taken back.
     std::size_t UndoDepth() const { return applied; }
+    // How many moves taken back can be made again.
+    std::size_t RedoDepth() const { return history.size() - applied; }
 };
 
 PlayState StartPlay(const Pieces& start);
@@ -131,6 +133,10 @@ Move TryMove(const Board& board, PlayState& state, int x, int y);
 // Takes back the last move on the board (the pieces return, one step less) and returns it, or
 // nothing at the level's start.
 std::optional<Move> Undo(PlayState& state);
+
+// Makes again the latest move taken back (the pieces move on, one step more) and returns it, or
+// nothing when there is none: a new move ends what could be made again.
+std::optional<Move> Redo(PlayState& state);
 
 // The boxes' cells in reading order, for comparing positions whatever the boxes' identities.
 std::vector<Cell> SortedBoxes(const Pieces& pieces);

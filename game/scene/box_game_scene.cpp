@@ -63,7 +63,7 @@ constexpr Rgba kNone{0, 0, 0, 0};
 
 // The window's layout, in layout units from the top-left of the screen.
 constexpr Box kStepBox{32, 28, 236, 150};
-constexpr Box kButtonsBox{32, 560, 236, 124};
+constexpr Box kButtonsBox{32, 492, 236, 192};
 constexpr float kButtonWidth = 112;
 constexpr float kButtonHeight = 56;
 constexpr float kButtonGap = 12;
@@ -266,9 +266,10 @@ void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot) {
     MakeLabel(scene, panelObject, "m_lblLevel", {16, 108, 204, 30}, "", 22, palette::kTextSoft);
 
     engine::Object* buttons = MakeRect(scene, root, "buttons", kButtonsBox);
-    const char* captions[] = {"重来", "撤销", "帮助", "设置"};
-    const char* names[] = {"m_btnRestart", "m_btnUndo", "m_btnHelp", "m_btnSetting"};
-    for (int i = 0; i < 4; ++i)
+    // Undo and redo side by side in the middle row.
+    const char* captions[] = {"重来", "帮助", "撤销", "重做", "设置"};
+    const char* names[] = {"m_btnRestart", "m_btnHelp", "m_btnUndo", "m_btnRedo", "m_btnSetting"};
+    for (int i = 0; i < 5; ++i)
         MakeButton(scene, buttons, names[i],
                    {(i % 2) * (kButtonWidth + kButtonGap), (i / 2) * (kButtonHeight + kButtonGap),
                     kButtonWidth, kButtonHeight},
