@@ -267,7 +267,7 @@ void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot) {
 
     engine::Object* buttons = MakeRect(scene, root, "buttons", kButtonsBox);
     // Undo and redo side by side in the middle row.
-    const char* captions[] = {"重来", "帮助", "撤销", "重做", "设置"};
+    const char* captions[] = {"重来", "帮助", "撤销", "前进", "设置"};
     const char* names[] = {"m_btnRestart", "m_btnHelp", "m_btnUndo", "m_btnRedo", "m_btnSetting"};
     for (int i = 0; i < 5; ++i)
         MakeButton(scene, buttons, names[i],
