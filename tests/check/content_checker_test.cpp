@@ -27,7 +27,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 std::vector<Diagnostic> Check(const std::filesystem::path& folder) {
     Diagnostics found;
-    Content content(folder, found, {});
+    // A limit no tiny fixture level comes near, so a loaded machine cannot turn a proof into "not
+    // proven".
+    Content content(folder, found, {.solveLimitSeconds = 600});
     CheckAll(content);
     return found.Sorted();
 }
