@@ -61,6 +61,9 @@ struct BadCase {
     const char* text;
     const char* reason;  // part of the log line
 };
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AnimSetBadData : public ::testing::TestWithParam<BadCase> {};
 
@@ -143,6 +146,13 @@ struct SampleCase {
     Seconds time;
     float expected;
 };
+// "At1999Ms": the sampling time in whole milliseconds.
+std::string SampleName(const SampleCase& c) {
+    return "At" + std::to_string(std::lround(c.time * 1000)) + "Ms";
+}
+void PrintTo(const SampleCase& c, std::ostream* os) {
+    *os << SampleName(c);
+}
 
 class AnimSampleTrack : public ::testing::TestWithParam<SampleCase> {};
 
@@ -158,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(AnimSample, AnimSampleTrack,
                                            SampleCase{1, 20}, SampleCase{1.25, 25},
                                            SampleCase{1.5, 30}, SampleCase{1.999, 30},
                                            SampleCase{2, 100}, SampleCase{2.5, 50},
-                                           SampleCase{3, 0}, SampleCase{10, 0}));
+                                           SampleCase{3, 0}, SampleCase{10, 0}),
+                         [](const auto& info) { return SampleName(info.param); });
 
 }  // namespace
 }  // namespace engine

@@ -18,6 +18,13 @@ struct RateCase {
     int fromRate;
     int toRate;
 };
+// "From22050To48000".
+std::string RateName(const RateCase& c) {
+    return "From" + std::to_string(c.fromRate) + "To" + std::to_string(c.toRate);
+}
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << RateName(c);
+}
 
 class AudioClipResampling : public ::testing::TestWithParam<RateCase> {};
 
@@ -35,7 +42,8 @@ TEST_P(AudioClipResampling, OneSecondStaysOneSecond) {
 INSTANTIATE_TEST_SUITE_P(Table, AudioClipResampling,
                          ::testing::Values(RateCase{22050, 48000}, RateCase{44100, 48000},
                                            RateCase{48000, 48000}, RateCase{11025, 44100},
-                                           RateCase{96000, 48000}, RateCase{32000, 44100}));
+                                           RateCase{96000, 48000}, RateCase{32000, 44100}),
+                         [](const auto& info) { return RateName(info.param); });
 
 TEST(AudioClip, ResampledSineFollowsTheTrueCurve) {
     constexpr int kFrom = 22050;

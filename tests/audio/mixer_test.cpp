@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/platform.h"
+#include "tests/support/param_names.h"
 
 namespace engine {
 namespace {
@@ -55,12 +56,20 @@ TEST_P(AudioMixerHalfSecond, PlayingThroughFrame29EndedAfterFrame30) {
     EXPECT_EQ(m.ActiveVoices(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, AudioMixerHalfSecond, ::testing::Values(48000, 44100, 22050));
+INSTANTIATE_TEST_SUITE_P(Rates, AudioMixerHalfSecond, ::testing::Values(48000, 44100, 22050),
+                         (lumo::test::ByNumber{"", "Hz"}));
 
 struct CarryCase {
     int rate;
     int fps;
 };
+// "48000Hz60fps".
+std::string CarryName(const CarryCase& c) {
+    return std::to_string(c.rate) + "Hz" + std::to_string(c.fps) + "fps";
+}
+void PrintTo(const CarryCase& c, std::ostream* os) {
+    *os << CarryName(c);
+}
 
 class AudioMixerCarry : public ::testing::TestWithParam<CarryCase> {};
 
@@ -87,10 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, AudioMixerCarry,
                                            CarryCase{22050, 60}, CarryCase{8000, 60},
                                            CarryCase{48000, 144}, CarryCase{8000, 90},
                                            CarryCase{32000, 24}),
-                         [](const auto& info) {
-                             return std::to_string(info.param.rate) + "Hz" +
-                                    std::to_string(info.param.fps) + "fps";
-                         });
+                         [](const auto& info) { return CarryName(info.param); });
 
 TEST(AudioMixer, OneFrameLongerThanAStepStillPlaysIntoTheNextStep) {
     Mixer m(kRate);

@@ -22,6 +22,9 @@ struct FormatCase {
     Bytes samples;
     std::vector<float> expectedStereo;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AudioWavFormats : public ::testing::TestWithParam<FormatCase> {};
 
@@ -117,6 +120,9 @@ struct RejectCase {
     std::string name;
     Bytes file;
 };
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AudioWavRejects : public ::testing::TestWithParam<RejectCase> {};
 

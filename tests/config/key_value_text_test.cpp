@@ -8,6 +8,7 @@
 
 #include "game/config/key_value_text.h"
 #include "game/config/unicode_space.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -20,15 +21,18 @@ Pairs Parse(const std::string& text) {
 }
 
 struct ParseCase {
-    const char* what;
+    const char* name;
     std::string text;
     Pairs expected;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyValueParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(KeyValueParse, KeepsOnlyWellFormedPairs) {
-    EXPECT_EQ(Parse(GetParam().text), GetParam().expected) << GetParam().what;
+    EXPECT_EQ(Parse(GetParam().text), GetParam().expected) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,11 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"a line of ideographic spaces is blank", "\u3000\u3000\r\nk=v", {{"k", {"v"}}}},
         ParseCase{"inner white space stays", "a b = c  d", {{"a b", {"c  d"}}}},
         ParseCase{"a text without a final newline", "k=v", {{"k", {"v"}}}},
-        ParseCase{"broken UTF-8 is kept, not trimmed away", "k=\xff ", {{"k", {"\xff"}}}}));
+        ParseCase{"broken UTF-8 is kept, not trimmed away", "k=\xff ", {{"k", {"\xff"}}}}),
+    lumo::test::ByCaseName{});
 
 struct TrimCase {
+    const char* name;
     std::string in, out;
 };
+void PrintTo(const TrimCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnicodeTrim : public ::testing::TestWithParam<TrimCase> {};
 
@@ -63,17 +72,26 @@ TEST_P(UnicodeTrim, RemovesWhiteSpaceAtBothEndsOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spaces, UnicodeTrim,
-    ::testing::Values(TrimCase{"", ""}, TrimCase{" \t\r\n\v\f", ""}, TrimCase{"\u0085x\u00a0", "x"},
-                      TrimCase{"\u1680\u2000\u200ax\u2028", "x"},
-                      TrimCase{"\u2029\u202f\u205f\u3000x", "x"},
-                      TrimCase{"\u200bx\u200b", "\u200bx\u200b"},  // zero width: not White_Space
-                      TrimCase{"\ufeffx", "\ufeffx"}, TrimCase{"中 文", "中 文"},
-                      TrimCase{"\xe3\x80", "\xe3\x80"}));  // a cut-off ideographic space
+    ::testing::Values(TrimCase{"Nothing", "", ""}, TrimCase{"AsciiSpaces", " \t\r\n\v\f", ""},
+                      TrimCase{"NextLineAndNoBreakSpace", "\u0085x\u00a0", "x"},
+                      TrimCase{"OghamEnAndHairSpaces", "\u1680\u2000\u200ax\u2028", "x"},
+                      TrimCase{"IdeographicAndNarrowSpaces", "\u2029\u202f\u205f\u3000x", "x"},
+                      // zero width: not White_Space
+                      TrimCase{"ZeroWidthSpaceStays", "\u200bx\u200b", "\u200bx\u200b"},
+                      TrimCase{"ByteOrderMarkStays", "\ufeffx", "\ufeffx"},
+                      TrimCase{"InnerSpaceStays", "中 文", "中 文"},
+                      // a cut-off ideographic space
+                      TrimCase{"CutOffSequenceStays", "\xe3\x80", "\xe3\x80"}),
+    lumo::test::ByCaseName{});
 
 struct FloatCase {
+    const char* name;
     std::string text;
     float value;
 };
+void PrintTo(const FloatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConfigFloat : public ::testing::TestWithParam<FloatCase> {};
 
@@ -83,10 +101,15 @@ TEST_P(ConfigFloat, ParsesPlainNumbersAndReadsEverythingElseAsZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ConfigFloat,
-    ::testing::Values(FloatCase{"1.5", 1.5f}, FloatCase{"-40", -40.0f}, FloatCase{"+2", 2.0f},
-                      FloatCase{".25", 0.25f}, FloatCase{"1e2", 100.0f}, FloatCase{"", 0.0f},
-                      FloatCase{"three", 0.0f}, FloatCase{"1.5s", 0.0f}, FloatCase{"1,5", 0.0f},
-                      FloatCase{"+-1", 0.0f}, FloatCase{"inf", 0.0f}, FloatCase{"nan", 0.0f},
-                      FloatCase{"1e99", 0.0f}, FloatCase{"0x10", 0.0f}, FloatCase{"-", 0.0f}));
+    ::testing::Values(FloatCase{"Decimal", "1.5", 1.5f}, FloatCase{"Negative", "-40", -40.0f},
+                      FloatCase{"LeadingPlus", "+2", 2.0f},
+                      FloatCase{"NoDigitBeforeThePoint", ".25", 0.25f},
+                      FloatCase{"Exponent", "1e2", 100.0f}, FloatCase{"Empty", "", 0.0f},
+                      FloatCase{"Word", "three", 0.0f}, FloatCase{"TrailingUnit", "1.5s", 0.0f},
+                      FloatCase{"DecimalComma", "1,5", 0.0f}, FloatCase{"TwoSigns", "+-1", 0.0f},
+                      FloatCase{"Infinity", "inf", 0.0f}, FloatCase{"NotANumber", "nan", 0.0f},
+                      FloatCase{"OutOfRange", "1e99", 0.0f}, FloatCase{"Hexadecimal", "0x10", 0.0f},
+                      FloatCase{"SignAlone", "-", 0.0f}),
+    lumo::test::ByCaseName{});
 
 }  // namespace

@@ -6,23 +6,27 @@
 #include <vector>
 
 #include "game/dialogue/dialogue_data.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
 using Lines = std::vector<lumo::ScriptInstruction>;
 
 struct ScriptCase {
-    const char* what;
+    const char* name;
     std::string text;
     Lines expected;
 };
+void PrintTo(const ScriptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScriptParse : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(ScriptParse, SplitsLinesIntoWords) {
     lumo::DialogueData dialogue;
     dialogue.Load(GetParam().text);
-    EXPECT_EQ(dialogue.instructions, GetParam().expected) << GetParam().what;
+    EXPECT_EQ(dialogue.instructions, GetParam().expected) << GetParam().name;
     lumo::BubbleDialogueData bubble;
     bubble.Load(GetParam().text);
     EXPECT_EQ(bubble.instructions, GetParam().expected) << "bubbles share the syntax";
@@ -44,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"capitals stay as written", "SAY hi", {{"SAY", "hi"}}},
         ScriptCase{"order of lines is kept",
                    "bg room\nclick\nfade",
-                   {{"bg", "room"}, {"click"}, {"fade"}}}));
+                   {{"bg", "room"}, {"click"}, {"fade"}}}),
+    lumo::test::ByCaseName{});
 
 TEST(ScriptWords, SayTextIsTheRestOfTheLineAfterTheCommandWord) {
     struct Case {

@@ -26,6 +26,9 @@ struct BundledLevel {
     int fewestFills;  // proven by the solver; the test proves it again
     int slack;        // budget minus the fewest fills
 };
+void PrintTo(const BundledLevel& c, std::ostream* os) {
+    *os << c.file;
+}
 
 std::string ReadLevel(const char* file) {
     std::ifstream in(std::filesystem::path(LUMO_SOURCE_DIR) / "assets/external/levels/fill" / file,

@@ -99,6 +99,9 @@ struct MalformedCase {
     std::string text;
     const char* reasonPart;
 };
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MalformedLevelTest : public testing::TestWithParam<MalformedCase> {};
 

@@ -20,9 +20,9 @@
 namespace lumo::test {
 namespace {
 
-using FillGameSceneTest = FillSceneTest;
+using FillGameInScene = FillSceneFixture;
 
-TEST_F(FillGameSceneTest, BoardIsBuiltCellForCellAndNamedByIndex) {
+TEST_F(FillGameInScene, BoardIsBuiltCellForCellAndNamedByIndex) {
     StartFill({FillLevel(2, 3, "1203")});
     ASSERT_EQ(Game().gridList.size(), static_cast<std::size_t>(kFillBoardWidth * kFillBoardHeight));
     for (std::size_t k = 0; k < Game().gridList.size(); ++k) {
@@ -49,7 +49,7 @@ TEST_F(FillGameSceneTest, BoardIsBuiltCellForCellAndNamedByIndex) {
     EXPECT_EQ(FillState()["board"][4], 0);
 }
 
-TEST_F(FillGameSceneTest, HolesAndCellsOfThePickedColourCostNoStep) {
+TEST_F(FillGameInScene, HolesAndCellsOfThePickedColourCostNoStep) {
     StartFill({FillLevel(2, 3, "102")});
     run.FinishDialogue();
     ASSERT_TRUE(WaitForBoard());
@@ -65,7 +65,7 @@ TEST_F(FillGameSceneTest, HolesAndCellsOfThePickedColourCostNoStep) {
     EXPECT_TRUE(Game().freezeInput);
 }
 
-TEST_F(FillGameSceneTest, SpreadRecoloursWaveByWaveAndWinsWithTheLastStep) {
+TEST_F(FillGameInScene, SpreadRecoloursWaveByWaveAndWinsWithTheLastStep) {
     // A row of four 1s: the waves are cell 0, then 1, 2, 3.
     StartFill({FillLevel(2, 1, "11112")});
     run.FinishDialogue();
@@ -88,7 +88,7 @@ TEST_F(FillGameSceneTest, SpreadRecoloursWaveByWaveAndWinsWithTheLastStep) {
     EXPECT_TRUE(Game().gamePause);
 }
 
-TEST_F(FillGameSceneTest, SpreadKeepsItsPaceAlongARowWithoutLosingAFramePerWave) {
+TEST_F(FillGameInScene, SpreadKeepsItsPaceAlongARowWithoutLosingAFramePerWave) {
     // A row of eight 1s, and a 2 below its first cell for the palette.
     StartFill({FillLevel(2, 3, "111111112")});
     run.FinishDialogue();
@@ -117,7 +117,7 @@ TEST_F(FillGameSceneTest, SpreadKeepsItsPaceAlongARowWithoutLosingAFramePerWave)
     }
 }
 
-TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) {
+TEST_F(FillGameInScene, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) {
     StartFill({FillLevel(3, 1, "123")});
     run.FinishDialogue();
     auto loseAndAnswer = [this](bool accept) {
@@ -155,7 +155,7 @@ TEST_F(FillGameSceneTest, AcceptedLossesAddUpAndCancelGivesTheLevelItsOwnSteps) 
     EXPECT_EQ(Game().level.remainStep, 1);
 }
 
-TEST_F(FillGameSceneTest, RetryDoesNotReplayTheStartDialogueButAWrappedIndexDoes) {
+TEST_F(FillGameInScene, RetryDoesNotReplayTheStartDialogueButAWrappedIndexDoes) {
     StartFill({FillLevel(2, 3, "12"), FillLevel(2, 3, "21")});
     EXPECT_TRUE(run.DialogueShown());
     ASSERT_TRUE(run.FinishDialogue());
@@ -171,7 +171,7 @@ TEST_F(FillGameSceneTest, RetryDoesNotReplayTheStartDialogueButAWrappedIndexDoes
     EXPECT_EQ(FillState()["board"][0], 2);
 }
 
-TEST_F(FillGameSceneTest, RestartIsIgnoredWhileTheBoardAppears) {
+TEST_F(FillGameInScene, RestartIsIgnoredWhileTheBoardAppears) {
     StartFill({FillLevel(2, 3, "12")});
     ASSERT_TRUE(run.FinishDialogue());
     ASSERT_TRUE(Game().freezeInput);
@@ -187,7 +187,7 @@ TEST_F(FillGameSceneTest, RestartIsIgnoredWhileTheBoardAppears) {
     EXPECT_EQ(Game().gridList[0]->GetObject().Parent(), before);
 }
 
-TEST_F(FillGameSceneTest, UnplayableLevelsAreLoggedAndPassedOver) {
+TEST_F(FillGameInScene, UnplayableLevelsAreLoggedAndPassedOver) {
     StartFill({FillLevel(2, 3, "12x"), FillLevel(2, 3, "000"), FillLevel(2, 3, "21")});
     EXPECT_EQ(Game().classIndex, 2);
     EXPECT_TRUE(run.LogHas("fill level 1 of 3 skipped: line 9 column 3: board character 'x'"));
@@ -196,7 +196,7 @@ TEST_F(FillGameSceneTest, UnplayableLevelsAreLoggedAndPassedOver) {
     EXPECT_TRUE(run.DialogueShown());  // the level that does load plays its start dialogue
 }
 
-TEST_F(FillGameSceneTest, ColourOutsideThePaletteIsLoggedAndPassedOver) {
+TEST_F(FillGameInScene, ColourOutsideThePaletteIsLoggedAndPassedOver) {
     ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
     Game().colors.resize(4);  // colours 1 to 3 only
     StartFill({FillLevel(2, 3, "124"), FillLevel(2, 3, "21")});
@@ -206,7 +206,7 @@ TEST_F(FillGameSceneTest, ColourOutsideThePaletteIsLoggedAndPassedOver) {
     EXPECT_EQ(Game().GetColor(7), engine::Color::White());
 }
 
-TEST_F(FillGameSceneTest, NoLoadableLevelEndsTheFillGameAtOnce) {
+TEST_F(FillGameInScene, NoLoadableLevelEndsTheFillGameAtOnce) {
     StartFill({"not a level", FillLevel(2, 3, "")});
     EXPECT_TRUE(run.LogHas("fill level 1 of 2 skipped"));
     EXPECT_TRUE(run.LogHas("fill level 2 of 2 skipped"));
@@ -216,7 +216,7 @@ TEST_F(FillGameSceneTest, NoLoadableLevelEndsTheFillGameAtOnce) {
     EXPECT_TRUE(run.StepUntil([] { return GE::I()->gameState == GameState::BoxPuz; }, 3));
 }
 
-TEST_F(FillGameSceneTest, PaletteFollowsTheBoardAndDarkensUnpickedColours) {
+TEST_F(FillGameInScene, PaletteFollowsTheBoardAndDarkensUnpickedColours) {
     StartFill({FillLevel(3, 3, "301321"), FillLevel(2, 3, "12")});
     FillGameUI& ui = *FillGameUI::I();
     EXPECT_EQ(ui.m_colorList, (std::vector<int>{3, 1, 2}));
@@ -238,7 +238,7 @@ TEST_F(FillGameSceneTest, PaletteFollowsTheBoardAndDarkensUnpickedColours) {
     EXPECT_EQ(ui.m_lblRemainStep->Text(), "3");
 }
 
-TEST_F(FillGameSceneTest, BubblesComeOnTheirTimerOnlyWithoutADialogue) {
+TEST_F(FillGameInScene, BubblesComeOnTheirTimerOnlyWithoutADialogue) {
     StartFill({FillLevel(2, 3, "12", "kavo", "fill_hint fill_hint")});
     EXPECT_TRUE(run.DialogueShown());
     run.Seconds(5);  // the timer stands still under the start dialogue
@@ -255,7 +255,7 @@ TEST_F(FillGameSceneTest, BubblesComeOnTheirTimerOnlyWithoutADialogue) {
     EXPECT_EQ(Game().bubbleIndex, 2);  // no more names
 }
 
-TEST_F(FillGameSceneTest, CheatKeysChangeLevelAndForceWinOrLoss) {
+TEST_F(FillGameInScene, CheatKeysChangeLevelAndForceWinOrLoss) {
     ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
     GE::I()->cheatMode = true;
     StartFill({FillLevel(2, 3, "12"), FillLevel(2, 3, "21")});
@@ -280,7 +280,7 @@ TEST_F(FillGameSceneTest, CheatKeysChangeLevelAndForceWinOrLoss) {
     EXPECT_EQ(Game().classIndex, 1);
 }
 
-TEST_F(FillGameSceneTest, KavoBouncesOncePerCoolDownAndFlipsOnlyByChance) {
+TEST_F(FillGameInScene, KavoBouncesOncePerCoolDownAndFlipsOnlyByChance) {
     StartFill({FillLevel(2, 3, "12")});
     run.FinishDialogue();
     engine::Object* kavo = Game().kavoObj.Get();

@@ -13,7 +13,9 @@
 namespace lumo::test {
 namespace {
 
-TEST_F(FillSceneTest, MenuToBoxGameThroughTwoLevelsWithOneRetry) {
+using FillPlayThrough = FillSceneFixture;
+
+TEST_F(FillPlayThrough, MenuToBoxGameThroughTwoLevelsWithOneRetry) {
     ASSERT_TRUE(run.StepUntil([] { return MenuUI::I() && MenuUI::I()->IsShown(); }, 30));
     run.Step(30);
     ASSERT_TRUE(run.D().Click(std::string_view("MenuUI/root/menus/m_btnStart")));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/fill/fill_game_class_data.h"
+#include "tests/support/param_names.h"
 
 namespace lumo::fill {
 namespace {
@@ -91,11 +92,15 @@ TEST(FillRulesTest, OnlyAPlayableCellOfAnotherColourStartsAFill) {
 }
 
 struct JudgeCase {
+    const char* name;
     std::vector<int> board;
     int finalColor;
     int remainStep;
     FillOutcome expected;
 };
+void PrintTo(const JudgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JudgeBoardTest : public testing::TestWithParam<JudgeCase> {};
 
@@ -104,18 +109,20 @@ TEST_P(JudgeBoardTest, Decides) {
     EXPECT_EQ(JudgeBoard(c.board, c.finalColor, c.remainStep), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(FillRules, JudgeBoardTest,
-                         testing::Values(
-                             // Completed with the last step: the win test comes first.
-                             JudgeCase{{3, 0, 3, 3}, 3, 0, FillOutcome::Win},
-                             JudgeCase{{3, 3, 3, 3}, 3, 5, FillOutcome::Win},
-                             // Unfinished at 0 steps (or fewer, after a forced loss) loses.
-                             JudgeCase{{3, 2, 3, 3}, 3, 0, FillOutcome::Lose},
-                             JudgeCase{{3, 2, 3, 3}, 3, -1, FillOutcome::Lose},
-                             // Unfinished with steps left goes on.
-                             JudgeCase{{3, 2, 3, 3}, 3, 1, FillOutcome::Continue},
-                             // Holes never count; a board of holes only is complete.
-                             JudgeCase{{0, 0}, 3, 0, FillOutcome::Win}));
+INSTANTIATE_TEST_SUITE_P(
+    FillRules, JudgeBoardTest,
+    testing::Values(
+        // Completed with the last step: the win test comes first.
+        JudgeCase{"WonWithTheLastStep", {3, 0, 3, 3}, 3, 0, FillOutcome::Win},
+        JudgeCase{"WonWithStepsLeft", {3, 3, 3, 3}, 3, 5, FillOutcome::Win},
+        // Unfinished at 0 steps (or fewer, after a forced loss) loses.
+        JudgeCase{"UnfinishedAtNoSteps", {3, 2, 3, 3}, 3, 0, FillOutcome::Lose},
+        JudgeCase{"UnfinishedBelowNoSteps", {3, 2, 3, 3}, 3, -1, FillOutcome::Lose},
+        // Unfinished with steps left goes on.
+        JudgeCase{"UnfinishedWithStepsLeft", {3, 2, 3, 3}, 3, 1, FillOutcome::Continue},
+        // Holes never count; a board of holes only is complete.
+        JudgeCase{"OnlyHoles", {0, 0}, 3, 0, FillOutcome::Win}),
+    lumo::test::ByCaseName{});
 
 TEST(FillRulesTest, LevelIndicesWrapBothWays) {
     EXPECT_EQ(WrapLevelIndex(0, 3), 0);

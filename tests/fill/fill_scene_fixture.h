@@ -30,11 +30,11 @@ inline std::filesystem::path FillFixture(const std::string& name) {
 inline const char* kFillCells = "FillGameRoot/FillGame/board/cell_";
 inline const char* kPalette = "FillGameUI/root/m_tfRoot/color_";
 
-struct FillSceneTest : ::testing::Test {
+struct FillSceneFixture : ::testing::Test {
     GameRun run;
 
-    explicit FillSceneTest(std::filesystem::path assets = FillFixture("two_levels"),
-                           GameState firstMode = GameState::Menu)
+    explicit FillSceneFixture(std::filesystem::path assets = FillFixture("two_levels"),
+                              GameState firstMode = GameState::Menu)
         : run(SceneOptions{.firstMode = firstMode}, std::move(assets)) {}
 
     FillGame& Game() { return *FillGame::I(); }

@@ -18,9 +18,9 @@
 namespace lumo::test {
 namespace {
 
-struct FillScreenTest : FillSceneTest {
+struct FillScreenPictures : FillSceneFixture {
     std::unique_ptr<engine::platform::SdlRenderer> renderer;
-    FillScreenTest() : FillSceneTest(std::filesystem::path(LUMO_SOURCE_DIR) / "assets") {
+    FillScreenPictures() : FillSceneFixture(std::filesystem::path(LUMO_SOURCE_DIR) / "assets") {
         std::string error;
         renderer = engine::platform::SdlRenderer::Offscreen(1280, 720, error);
         if (renderer) {
@@ -28,7 +28,7 @@ struct FillScreenTest : FillSceneTest {
             run.E().AttachRenderer(renderer.get());
         }
     }
-    ~FillScreenTest() override { run.E().AttachRenderer(nullptr); }
+    ~FillScreenPictures() override { run.E().AttachRenderer(nullptr); }
 
     std::optional<engine::Image> Shoot(const std::string& name) {
         std::optional<engine::Image> frame = engine::CaptureFrame(run.E());
@@ -54,7 +54,7 @@ void ExpectNear(engine::Color a, engine::Color b) {
     EXPECT_NEAR(a.b, b.b, 0.02f);
 }
 
-TEST_F(FillScreenTest, BundledLevelAppearsSpreadsAndAsksToRetry) {
+TEST_F(FillScreenPictures, BundledLevelAppearsSpreadsAndAsksToRetry) {
     if (!renderer) GTEST_SKIP() << "no offscreen renderer";
     ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
     StartFill(FillGameConfig::classes_text);

@@ -8,6 +8,7 @@
 #include "game/director/ge.h"
 #include "game/menu/menu_ui.h"
 #include "tests/support/game_run.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_P(BadContentBoot, BootsIntoTheMenuAndTheStoryStillStarts) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, BadContentBoot,
                          ::testing::Values("missing_list", "comment_script", "escaping_paths",
-                                           "non_utf8", "empty_settings"));
+                                           "non_utf8", "empty_settings"),
+                         [](const auto& info) { return lumo::test::TestNameOf(info.param); });
 
 }  // namespace

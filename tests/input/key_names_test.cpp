@@ -23,6 +23,9 @@ struct NameCase {
     const char* name;
     Key key;
 };
+void PrintTo(const NameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyNameSpelling : public ::testing::TestWithParam<NameCase> {};
 
@@ -39,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"RightAlt", Key::RightAlt}, NameCase{"0", Key::Digit0},
                       NameCase{"9", Key::Digit9}, NameCase{"a", Key::A}, NameCase{"z", Key::Z},
                       NameCase{"Return", Key::Enter}, NameCase{"Esc", Key::Escape},
-                      NameCase{"Ctrl", Key::LeftCtrl}));
+                      NameCase{"Ctrl", Key::LeftCtrl}),
+    // Each spelling is letters and digits, so it names its test as written ("a" and "A" apart).
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyNames, CanonicalNamesMatchTheEnumerators) {
     EXPECT_EQ(KeyName(Key::Digit5), "Digit5");

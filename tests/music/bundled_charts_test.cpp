@@ -18,6 +18,7 @@
 #include "game/config/key_value_text.h"
 #include "game/music/beat_rules.h"
 #include "game/music/music_game_data.h"
+#include "tests/support/param_names.h"
 
 namespace lumo {
 namespace {
@@ -52,6 +53,9 @@ struct ChartAndMusic {
     const char* chartKey;
     const char* musicKey;
 };
+void PrintTo(const ChartAndMusic& c, std::ostream* os) {
+    *os << c.chartKey;
+}
 
 class BundledChartsTest : public ::testing::TestWithParam<ChartAndMusic> {};
 
@@ -90,7 +94,8 @@ TEST_P(BundledChartsTest, MusicHitsExactlyWhereTheChartHasBeats) {
 INSTANTIATE_TEST_SUITE_P(
     BothCharts, BundledChartsTest,
     ::testing::Values(ChartAndMusic{"music_game.class_1", "music_game.class_music_1"},
-                      ChartAndMusic{"music_game.class_2", "music_game.class_music_2"}));
+                      ChartAndMusic{"music_game.class_2", "music_game.class_music_2"}),
+    [](const auto& info) { return lumo::test::TestNameOf(info.param.chartKey); });
 
 }  // namespace
 }  // namespace lumo

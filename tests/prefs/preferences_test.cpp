@@ -15,6 +15,7 @@
 
 #include "engine/core/log.h"
 #include "tests/core/temp_folder.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -451,13 +452,14 @@ TEST_F(PreferencesTest, SavedHookRunsAfterEachSaveThatReachedTheFile) {
 }
 
 struct DefaultPathCase {
+    const char* name;
     const char* xdg;
     const char* home;
     std::string expected;
 };
 
 void PrintTo(const DefaultPathCase& c, std::ostream* out) {
-    *out << c.expected;
+    *out << c.name;
 }
 
 class DefaultPreferencesPathTest : public testing::TestWithParam<DefaultPathCase> {};
@@ -469,13 +471,18 @@ TEST_P(DefaultPreferencesPathTest, FollowsTheXdgRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DefaultPreferencesPathTest,
-    testing::Values(
-        DefaultPathCase{"/xdg", "/home/p", "/xdg/lumo/preferences.json"},
-        DefaultPathCase{nullptr, "/home/p", "/home/p/.local/share/lumo/preferences.json"},
-        DefaultPathCase{"", "/home/p", "/home/p/.local/share/lumo/preferences.json"},
-        DefaultPathCase{"relative/xdg", "/home/p", "/home/p/.local/share/lumo/preferences.json"},
-        DefaultPathCase{"/xdg", nullptr, "/xdg/lumo/preferences.json"},
-        DefaultPathCase{nullptr, "relative/home", ""}, DefaultPathCase{nullptr, nullptr, ""},
-        DefaultPathCase{"", "", ""}));
+    testing::Values(DefaultPathCase{"DataHomeSet", "/xdg", "/home/p", "/xdg/lumo/preferences.json"},
+                    DefaultPathCase{"DataHomeUnset", nullptr, "/home/p",
+                                    "/home/p/.local/share/lumo/preferences.json"},
+                    DefaultPathCase{"DataHomeEmpty", "", "/home/p",
+                                    "/home/p/.local/share/lumo/preferences.json"},
+                    DefaultPathCase{"DataHomeRelative", "relative/xdg", "/home/p",
+                                    "/home/p/.local/share/lumo/preferences.json"},
+                    DefaultPathCase{"DataHomeWithoutHome", "/xdg", nullptr,
+                                    "/xdg/lumo/preferences.json"},
+                    DefaultPathCase{"RelativeHomeOnly", nullptr, "relative/home", ""},
+                    DefaultPathCase{"NeitherSet", nullptr, nullptr, ""},
+                    DefaultPathCase{"BothEmpty", "", "", ""}),
+    lumo::test::ByCaseName{});
 
 }  // namespace

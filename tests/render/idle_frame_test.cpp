@@ -153,7 +153,10 @@ TEST(WindowedFrames, DrawOnlyWhenSomethingChanged) {
     EXPECT_EQ(renderer.presents, 2);
 }
 
-TEST_F(UiTest, SpritesSharingAPictureAreOneDrawCall) {
+// Sprites and their pictures, without a frame being drawn.
+using SpriteBatching = UiTest;
+
+TEST_F(SpriteBatching, SpritesSharingAPictureAreOneDrawCall) {
     RecordingRenderer renderer;
     engine().AttachRenderer(&renderer);
     scene().CreateObject("camera")->AddComponent<Camera>();
@@ -179,7 +182,7 @@ TEST_F(UiTest, SpritesSharingAPictureAreOneDrawCall) {
     EXPECT_EQ(renderer.created, 2);
 }
 
-TEST_F(UiTest, PicturesLoadOncePerNameAndWorkWithoutARenderer) {
+TEST_F(SpriteBatching, PicturesLoadOncePerNameAndWorkWithoutARenderer) {
     TexturePtr first = engine().Textures().Load("showcase/ball");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Width(), 32);

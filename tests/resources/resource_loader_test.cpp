@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "tests/core/temp_folder.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -99,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         PrecedenceCase{ResourceKind::Image, {"a.txt"}, "a.txt", ""},
         // Extensions are matched exactly, so content behaves the same on
         // case-insensitive file systems.
-        PrecedenceCase{ResourceKind::Text, {"a.TXT"}, "a", ""}));
+        PrecedenceCase{ResourceKind::Text, {"a.TXT"}, "a", ""}),
+    // "TextAFindsATxt", "ImageAFindsNothing".
+    [](const testing::TestParamInfo<PrecedenceCase>& info) {
+        const PrecedenceCase& c = info.param;
+        return lumo::test::TestNameOf(KindLabel(c.kind)) + lumo::test::TestNameOf(c.name) +
+               "Finds" + (c.expected.empty() ? "Nothing" : lumo::test::TestNameOf(c.expected));
+    });
 
 TEST_F(ResourceLoaderTest, FolderNamedLikeAResourceIsNotOne) {
     fs::create_directories(root_ / "dir.txt");

@@ -1,4 +1,5 @@
 #include "engine/text/utf8.h"
+#include "tests/support/param_names.h"
 
 #include <gtest/gtest.h>
 
@@ -76,13 +77,14 @@ TEST(TextUtf8Encode, UnencodableValuesBecomeReplacement) {
 }
 
 struct PrefixCase {
+    const char* name;
     std::string text;
     std::size_t count;
     std::string expected;
 };
 
 void PrintTo(const PrefixCase& c, std::ostream* out) {
-    *out << '"' << c.text << "\" first " << c.count;
+    *out << c.name;
 }
 
 class TextUtf8Prefix : public testing::TestWithParam<PrefixCase> {};
@@ -95,30 +97,37 @@ TEST_P(TextUtf8Prefix, KeepsWholeCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextUtf8Prefix,
-    testing::Values(PrefixCase{"a\xF0\x9F\x98\x80"
+    testing::Values(PrefixCase{"NoCharacter",
+                               "a\xF0\x9F\x98\x80"
                                "b",
                                0, ""},
-                    PrefixCase{"a\xF0\x9F\x98\x80"
+                    PrefixCase{"FirstLetter",
+                               "a\xF0\x9F\x98\x80"
                                "b",
                                1, "a"},
-                    PrefixCase{"a\xF0\x9F\x98\x80"
+                    PrefixCase{"LetterAndEmoji",
+                               "a\xF0\x9F\x98\x80"
                                "b",
                                2, "a\xF0\x9F\x98\x80"},
-                    PrefixCase{"a\xF0\x9F\x98\x80"
+                    PrefixCase{"AllThree",
+                               "a\xF0\x9F\x98\x80"
                                "b",
                                3,
                                "a\xF0\x9F\x98\x80"
                                "b"},
-                    PrefixCase{"a\xF0\x9F\x98\x80"
+                    PrefixCase{"MoreThanThereAre",
+                               "a\xF0\x9F\x98\x80"
                                "b",
                                99,
                                "a\xF0\x9F\x98\x80"
                                "b"},
-                    PrefixCase{"你好", 1, "你"}, PrefixCase{"", 5, ""},
+                    PrefixCase{"OneChinese", "你好", 1, "你"}, PrefixCase{"EmptyText", "", 5, ""},
                     // A damaged sequence counts as one character, as when decoding.
-                    PrefixCase{"\xE4\xBD"
+                    PrefixCase{"DamagedSequenceIsOne",
+                               "\xE4\xBD"
                                "a",
-                               1, "\xE4\xBD"}));
+                               1, "\xE4\xBD"}),
+    lumo::test::ByCaseName{});
 
 }  // namespace
 }  // namespace engine

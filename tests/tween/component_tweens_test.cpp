@@ -52,6 +52,9 @@ struct TransformCase {
     Vec3 atHalf;
     Vec3 atEnd;
 };
+void PrintTo(const TransformCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ComponentTweensTransform : public ComponentTweensTest,
                                  public ::testing::WithParamInterface<TransformCase> {};

@@ -7,41 +7,44 @@
 #include <cmath>
 #include <utility>
 
+#include "tests/support/param_names.h"
+
 namespace engine {
 namespace {
 
 struct EaseCase {
+    const char* name;
     Ease ease;
     std::array<float, 3> at;  // values at t = 0.25, 0.5, 0.75
 };
 
 // Worked out separately from the closed forms (in double precision).
 constexpr EaseCase kEaseTable[] = {
-    {Ease::Linear, {0.250000f, 0.500000f, 0.750000f}},
-    {Ease::InSine, {0.076120f, 0.292893f, 0.617317f}},
-    {Ease::OutSine, {0.382683f, 0.707107f, 0.923880f}},
-    {Ease::InOutSine, {0.146447f, 0.500000f, 0.853553f}},
-    {Ease::InQuad, {0.062500f, 0.250000f, 0.562500f}},
-    {Ease::OutQuad, {0.437500f, 0.750000f, 0.937500f}},
-    {Ease::InOutQuad, {0.125000f, 0.500000f, 0.875000f}},
-    {Ease::InCubic, {0.015625f, 0.125000f, 0.421875f}},
-    {Ease::OutCubic, {0.578125f, 0.875000f, 0.984375f}},
-    {Ease::InOutCubic, {0.062500f, 0.500000f, 0.937500f}},
-    {Ease::InQuart, {0.003906f, 0.062500f, 0.316406f}},
-    {Ease::OutQuart, {0.683594f, 0.937500f, 0.996094f}},
-    {Ease::InOutQuart, {0.031250f, 0.500000f, 0.968750f}},
-    {Ease::InExpo, {0.005524f, 0.031250f, 0.176777f}},
-    {Ease::OutExpo, {0.823223f, 0.968750f, 0.994476f}},
-    {Ease::InOutExpo, {0.015625f, 0.500000f, 0.984375f}},
-    {Ease::InBack, {-0.064137f, -0.087698f, 0.182590f}},
-    {Ease::OutBack, {0.817410f, 1.087697f, 1.064137f}},
-    {Ease::InOutBack, {-0.099682f, 0.500000f, 1.099682f}},
-    {Ease::InElastic, {-0.005524f, -0.015625f, 0.088388f}},
-    {Ease::OutElastic, {0.911612f, 1.015625f, 1.005524f}},
-    {Ease::InOutElastic, {0.011969f, 0.500000f, 0.988031f}},
-    {Ease::InBounce, {0.027344f, 0.234375f, 0.527344f}},
-    {Ease::OutBounce, {0.472656f, 0.765625f, 0.972656f}},
-    {Ease::InOutBounce, {0.117188f, 0.500000f, 0.882812f}},
+    {"Linear", Ease::Linear, {0.250000f, 0.500000f, 0.750000f}},
+    {"InSine", Ease::InSine, {0.076120f, 0.292893f, 0.617317f}},
+    {"OutSine", Ease::OutSine, {0.382683f, 0.707107f, 0.923880f}},
+    {"InOutSine", Ease::InOutSine, {0.146447f, 0.500000f, 0.853553f}},
+    {"InQuad", Ease::InQuad, {0.062500f, 0.250000f, 0.562500f}},
+    {"OutQuad", Ease::OutQuad, {0.437500f, 0.750000f, 0.937500f}},
+    {"InOutQuad", Ease::InOutQuad, {0.125000f, 0.500000f, 0.875000f}},
+    {"InCubic", Ease::InCubic, {0.015625f, 0.125000f, 0.421875f}},
+    {"OutCubic", Ease::OutCubic, {0.578125f, 0.875000f, 0.984375f}},
+    {"InOutCubic", Ease::InOutCubic, {0.062500f, 0.500000f, 0.937500f}},
+    {"InQuart", Ease::InQuart, {0.003906f, 0.062500f, 0.316406f}},
+    {"OutQuart", Ease::OutQuart, {0.683594f, 0.937500f, 0.996094f}},
+    {"InOutQuart", Ease::InOutQuart, {0.031250f, 0.500000f, 0.968750f}},
+    {"InExpo", Ease::InExpo, {0.005524f, 0.031250f, 0.176777f}},
+    {"OutExpo", Ease::OutExpo, {0.823223f, 0.968750f, 0.994476f}},
+    {"InOutExpo", Ease::InOutExpo, {0.015625f, 0.500000f, 0.984375f}},
+    {"InBack", Ease::InBack, {-0.064137f, -0.087698f, 0.182590f}},
+    {"OutBack", Ease::OutBack, {0.817410f, 1.087697f, 1.064137f}},
+    {"InOutBack", Ease::InOutBack, {-0.099682f, 0.500000f, 1.099682f}},
+    {"InElastic", Ease::InElastic, {-0.005524f, -0.015625f, 0.088388f}},
+    {"OutElastic", Ease::OutElastic, {0.911612f, 1.015625f, 1.005524f}},
+    {"InOutElastic", Ease::InOutElastic, {0.011969f, 0.500000f, 0.988031f}},
+    {"InBounce", Ease::InBounce, {0.027344f, 0.234375f, 0.527344f}},
+    {"OutBounce", Ease::OutBounce, {0.472656f, 0.765625f, 0.972656f}},
+    {"InOutBounce", Ease::InOutBounce, {0.117188f, 0.500000f, 0.882812f}},
 };
 
 TEST(EaseTest, TableCoversEveryEase) {
@@ -49,6 +52,10 @@ TEST(EaseTest, TableCoversEveryEase) {
     for (std::size_t i = 0; i < std::size(kAllEases); ++i) {
         EXPECT_EQ(kEaseTable[i].ease, kAllEases[i]) << "row " << i;
     }
+}
+
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class EaseTableTest : public ::testing::TestWithParam<EaseCase> {};
@@ -76,7 +83,8 @@ TEST_P(EaseTableTest, ContinuousNearTheEnds) {
     EXPECT_NEAR(EaseValue(ease, 1 - 1e-4f), 1.0f, 2e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEases, EaseTableTest, ::testing::ValuesIn(kEaseTable));
+INSTANTIATE_TEST_SUITE_P(AllEases, EaseTableTest, ::testing::ValuesIn(kEaseTable),
+                         lumo::test::ByCaseName{});
 
 // Each out-curve is its in-curve played backward, and each in-out curve passes
 // the middle at one half.

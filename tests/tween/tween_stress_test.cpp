@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "tests/support/param_names.h"
 #include "tests/tween/tween_fixture.h"
 
 namespace engine {
@@ -164,7 +165,8 @@ TEST_P(TweenStressTest, RandomUseKeepsEveryRule) {
     stress.Check();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TweenStressTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TweenStressTest, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u),
+                         lumo::test::ByNumber{"Seed"});
 
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/param_names.h"
 #include "tests/tween/tween_fixture.h"
 
 namespace engine {
@@ -53,7 +54,8 @@ TEST_P(CompletionFrameTest, CompletesOnTheFrameItsDurationEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, CompletionFrameTest,
-                         ::testing::Values(1, 6, 7, 10, 42, 59, 60, 61, 100, 180, 600, 3600));
+                         ::testing::Values(1, 6, 7, 10, 42, 59, 60, 61, 100, 180, 600, 3600),
+                         (lumo::test::ByNumber{"", "Frames"}));
 
 TEST_F(TweenTimingTest, DefaultEaseIsOutQuad) {
     Property p;

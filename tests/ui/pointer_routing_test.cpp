@@ -21,6 +21,14 @@ struct CanvasOrderCase {
     int expectFirst;
     int expectSecond;
 };
+// "First5Second1", "FirstMinus3SecondMinus4".
+std::string CanvasOrderName(const CanvasOrderCase& c) {
+    auto order = [](int o) { return (o < 0 ? "Minus" : "") + std::to_string(o < 0 ? -o : o); };
+    return "First" + order(c.firstOrder) + "Second" + order(c.secondOrder);
+}
+void PrintTo(const CanvasOrderCase& c, std::ostream* os) {
+    *os << CanvasOrderName(c);
+}
 
 class CanvasOrder : public UiTest, public ::testing::WithParamInterface<CanvasOrderCase> {};
 
@@ -38,9 +46,13 @@ TEST_P(CanvasOrder, OnlyTheHigherCanvasGetsTheClick) {
 INSTANTIATE_TEST_SUITE_P(Orders, CanvasOrder,
                          ::testing::Values(CanvasOrderCase{5, 1, 1, 0}, CanvasOrderCase{1, 5, 0, 1},
                                            CanvasOrderCase{-3, -4, 1, 0},
-                                           CanvasOrderCase{2, 2, 0, 1}));
+                                           CanvasOrderCase{2, 2, 0, 1}),
+                         [](const auto& info) { return CanvasOrderName(info.param); });
 
-TEST_F(UiTest, OnOneCanvasTheLaterDrawnButtonWins) {
+// Which widget, or the world, a click reaches.
+using PointerRouting = UiTest;
+
+TEST_F(PointerRouting, OnOneCanvasTheLaterDrawnButtonWins) {
     int under = 0, over = 0;
     Object* canvas = MakeCanvas(scene(), "ui");
     CountingButton(canvas, "under", kBox, under);
@@ -54,7 +66,7 @@ TEST_F(UiTest, OnOneCanvasTheLaterDrawnButtonWins) {
     EXPECT_EQ(over, 1);
 }
 
-TEST_F(UiTest, ChildrenDrawAfterTheirParentSoAChildButtonIsInFront) {
+TEST_F(PointerRouting, ChildrenDrawAfterTheirParentSoAChildButtonIsInFront) {
     int parent = 0, child = 0;
     Object* canvas = MakeCanvas(scene(), "ui");
     Button* p = CountingButton(canvas, "panel", {0, 0, 600, 400}, parent);
@@ -64,7 +76,7 @@ TEST_F(UiTest, ChildrenDrawAfterTheirParentSoAChildButtonIsInFront) {
     EXPECT_EQ(parent, 0);
 }
 
-TEST_F(UiTest, AnImageThatTakesNoClicksLetsThemThrough) {
+TEST_F(PointerRouting, AnImageThatTakesNoClicksLetsThemThrough) {
     int clicks = 0;
     Object* canvas = MakeCanvas(scene(), "ui");
     CountingButton(canvas, "button", kBox, clicks);
@@ -78,7 +90,7 @@ TEST_F(UiTest, AnImageThatTakesNoClicksLetsThemThrough) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UiTest, ALabelOnAButtonPassesItsClickToTheButton) {
+TEST_F(PointerRouting, ALabelOnAButtonPassesItsClickToTheButton) {
     int clicks = 0;
     Object* canvas = MakeCanvas(scene(), "ui");
     Button* b = CountingButton(canvas, "button", kBox, clicks);
@@ -95,7 +107,7 @@ struct PressProbe : ComponentOf<PressProbe> {
     void OnPointerPress() override { ++*presses; }
 };
 
-TEST_F(UiTest, TheWorldIsPressedOnlyWhereNoWidgetTakesTheClick) {
+TEST_F(PointerRouting, TheWorldIsPressedOnlyWhereNoWidgetTakesTheClick) {
     int presses = 0, clicks = 0;
     scene().CreateObject("camera")->AddComponent<Camera>();
     Object* box = scene().CreateObject("box");
@@ -117,7 +129,7 @@ TEST_F(UiTest, TheWorldIsPressedOnlyWhereNoWidgetTakesTheClick) {
     EXPECT_TRUE(engine().IsPointerOverWidget());
 }
 
-TEST_F(UiTest, AClickIsAPressAndAReleaseBothOnTheButton) {
+TEST_F(PointerRouting, AClickIsAPressAndAReleaseBothOnTheButton) {
     int clicks = 0;
     CountingButton(MakeCanvas(scene(), "ui"), "b", kBox, clicks);
     Down(kInside);
@@ -135,7 +147,7 @@ TEST_F(UiTest, AClickIsAPressAndAReleaseBothOnTheButton) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UiTest, ATapClicksLikeAMouseAndLeavesNoHover) {
+TEST_F(PointerRouting, ATapClicksLikeAMouseAndLeavesNoHover) {
     int clicks = 0;
     Button* b = CountingButton(MakeCanvas(scene(), "ui"), "b", kBox, clicks);
     t.driver->Tap(kInside);
@@ -143,7 +155,7 @@ TEST_F(UiTest, ATapClicksLikeAMouseAndLeavesNoHover) {
     EXPECT_EQ(b->CurrentState(), Selectable::State::Normal);
 }
 
-TEST_F(UiTest, ADisabledButtonIgnoresClicksButStillCoversTheWorld) {
+TEST_F(PointerRouting, ADisabledButtonIgnoresClicksButStillCoversTheWorld) {
     int presses = 0, clicks = 0;
     scene().CreateObject("camera")->AddComponent<Camera>();
     Object* box = scene().CreateObject("box");
@@ -161,7 +173,7 @@ TEST_F(UiTest, ADisabledButtonIgnoresClicksButStillCoversTheWorld) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UiTest, HoverAndPressTintTheTargetAndDisabledLooksDifferent) {
+TEST_F(PointerRouting, HoverAndPressTintTheTargetAndDisabledLooksDifferent) {
     int clicks = 0;
     Button* b = CountingButton(MakeCanvas(scene(), "ui"), "b", kBox, clicks);
     Graphic* g = b->TargetGraphic();
@@ -179,7 +191,7 @@ TEST_F(UiTest, HoverAndPressTintTheTargetAndDisabledLooksDifferent) {
     EXPECT_LT(g->DrawColor().a, 1.0f);
 }
 
-TEST_F(UiTest, InactiveOrClippedWidgetsCannotBeHit) {
+TEST_F(PointerRouting, InactiveOrClippedWidgetsCannotBeHit) {
     int clicks = 0;
     Object* canvas = MakeCanvas(scene(), "ui");
     Object* window = MakeRect(scene(), canvas, "window", {0, 0, 400, 300});
@@ -198,7 +210,7 @@ TEST_F(UiTest, InactiveOrClippedWidgetsCannotBeHit) {
     EXPECT_FALSE(engine().IsPointerOverWidget());
 }
 
-TEST_F(UiTest, DriverClicksWidgetsByPath) {
+TEST_F(PointerRouting, DriverClicksWidgetsByPath) {
     int clicks = 0;
     Object* canvas = MakeCanvas(scene(), "ui");
     Object* panel = MakeRect(scene(), canvas, "panel", {300, 200, 400, 300});

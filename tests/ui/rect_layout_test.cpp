@@ -25,6 +25,9 @@ struct RectCase {
     Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
     Rect expected;  // layout, y down
 };
+void PrintTo(const RectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RectOnCanvas : public UiTest, public ::testing::WithParamInterface<RectCase> {};
 
@@ -62,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         RectCase{"topBand", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80}, {0, 0, 1280, 80}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(UiTest, ChildrenAreRelativeToTheirParentAndFollowItsScale) {
+// Rectangles under their parents and the letterbox.
+using RectLayout = UiTest;
+
+TEST_F(RectLayout, ChildrenAreRelativeToTheirParentAndFollowItsScale) {
     Object* canvas = MakeCanvas(scene(), "ui");
     Object* panel = MakeRect(scene(), canvas, "panel", {100, 100, 400, 200});
     Object* child = MakeRect(scene(), panel, "child", {10, 20, 100, 50});
@@ -77,7 +83,7 @@ TEST_F(UiTest, ChildrenAreRelativeToTheirParentAndFollowItsScale) {
     ExpectRect(child->GetComponent<RectTransform>()->LayoutRect(), {120, 140, 200, 100});
 }
 
-TEST_F(UiTest, SizeWithCurrentAnchorsKeepsStretchingAnchors) {
+TEST_F(RectLayout, SizeWithCurrentAnchorsKeepsStretchingAnchors) {
     Object* canvas = MakeCanvas(scene(), "ui");
     Object* panel = MakeRect(scene(), canvas, "panel", {0, 0, 400, 200});
     auto* rt = scene().CreateObject("bar", panel)->AddComponent<RectTransform>();
@@ -197,7 +203,7 @@ TEST_F(ScrollTest, ADragScrollsAndCancelsTheButtonItStartedOn) {
     EXPECT_EQ(clicks_[3], 1);
 }
 
-TEST_F(UiTest, PointerCoordinatesAreMappedThroughTheLetterbox) {
+TEST_F(RectLayout, PointerCoordinatesAreMappedThroughTheLetterbox) {
     Viewport& v = engine().GetViewport();
     v.Resize({1000, 1000}, {1000, 1000});
     // 1280 x 720 shown at 1000 x 562.5, centred: bars of 218.75 above and below.

@@ -76,7 +76,10 @@ TEST_F(SliderTest, WholeNumbersRoundAndADisabledSliderDoesNotMove) {
     EXPECT_FLOAT_EQ(slider_->Value(), 3);
 }
 
-TEST_F(UiTest, ToggleFlipsOnClickAndNotifiesOnlyWhenAsked) {
+// The toggle on its own.
+using ToggleWidget = UiTest;
+
+TEST_F(ToggleWidget, ToggleFlipsOnClickAndNotifiesOnlyWhenAsked) {
     Object* canvas = MakeCanvas(scene(), "ui");
     UiImage* box = MakeImage(scene(), canvas, "toggle", {100, 100, 40, 40}, Color::White());
     UiImage* mark = MakeImage(scene(), &box->GetObject(), "mark", {8, 8, 24, 24}, Color::Black());

@@ -1,4 +1,4 @@
-#include "game/dialogue/dialogue_test.h"
+#include "game/dialogue/dialogue_script_preview.h"
 
 #include "engine/engine.h"
 #include "engine/resources/resource_loader.h"

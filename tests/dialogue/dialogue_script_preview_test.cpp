@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/dialogue/dialogue_test.h"
+#include "game/dialogue/dialogue_script_preview.h"
 #include "tests/config/config_test_support.h"
 #include "tests/support/test_engine.h"
 

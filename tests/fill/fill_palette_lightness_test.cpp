@@ -31,18 +31,18 @@ double SmallestLightnessGap(std::vector<double> lightness) {
     return gap;
 }
 
-TEST(FillGamePaletteTest, NinePlayableColoursAfterTheHole) {
+TEST(FillPaletteLightness, NinePlayableColoursAfterTheHole) {
     EXPECT_EQ(FillGamePalette().size(), 10u);
 }
 
-TEST(FillGamePaletteTest, ColoursDifferInLightness) {
+TEST(FillPaletteLightness, ColoursDifferInLightness) {
     std::vector<engine::Color> colors = FillGamePalette();
     std::vector<double> lightness;
     for (std::size_t i = 1; i < colors.size(); ++i) lightness.push_back(Lightness(colors[i]));
     EXPECT_GE(SmallestLightnessGap(lightness), 7.0);
 }
 
-TEST(FillGamePaletteTest, DarkenedButtonsStillDifferInLightness) {
+TEST(FillPaletteLightness, DarkenedButtonsStillDifferInLightness) {
     std::vector<engine::Color> colors = FillGamePalette();
     std::vector<double> lightness;
     for (std::size_t i = 1; i < colors.size(); ++i)
