@@ -16,6 +16,8 @@ LUMO_WEB_TEST_PACKAGES="emscripten chromium python3-websocket"
 LUMO_REPORT_PACKAGES="xvfb x11-apps xdotool time gdb binutils"
 # The fuzz targets (./test --fuzz): the game's build with clang and its libFuzzer runtime.
 LUMO_FUZZ_PACKAGES="$LUMO_PACKAGES clang libclang-rt-14-dev"
+# The formatting check of CI (tools/check_format.sh): Debian's clang-format, one version for all.
+LUMO_FORMAT_PACKAGES="clang-format"
 
 # $1: the package list (default: all of LUMO_PACKAGES).
 lumo_missing_packages() {
