@@ -1,8 +1,10 @@
 #include "game/config/res_utils.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "game/config/dialogue_config.h"
 #include "game/config/loading_step.h"
 #include "game/config/lumo_config.h"
+#include "game/config/setting_fields.h"
 #include "game/config/setting_stores.h"
 #include "game/config/sfx_config.h"
 #include "game/config/text_bounds.h"
@@ -96,34 +99,65 @@ void LoadGallery(LumoConfig& config, engine::Log& log) {
     }
 }
 
-void LoadFillGameSettings(LumoConfig& config, engine::Log& log) {
-    FillGameConfig::classes_text =
-        LevelTexts(config, "fill_game.classes", log, &FillGameConfig::classes_files);
-    FillGameConfig::bubble_delay = config.GetFloatValue("fill_game.bubble_delay");
-    FillGameConfig::bubble_itval = config.GetFloatValue("fill_game.bubble_itval");
-    FillGameConfig::start_dialogue_name = Text(config, "fill_game.dialogue_game_start");
-    FillGameConfig::end_dialogue_name = Text(config, "fill_game.dialogue_game_end");
-    FillGameConfig::click_board_sfx_name = Text(config, "fill_game.click_board_sfx");
-    FillGameConfig::spread_sfx_name = Text(config, "fill_game.spread_sfx");
-    FillGameConfig::win_sfx_name = Text(config, "fill_game.win_sfx");
-    FillGameConfig::lose_sfx_name = Text(config, "fill_game.lose_sfx");
-    FillGameConfig::kavo_cry_sfx_name = Text(config, "fill_game.kavo_cry");
-}
-
-void LoadBoxGameSettings(LumoConfig& config, engine::Log& log) {
-    BoxPuzGameConfig::classes_text = LevelTexts(config, "box_game.classes", log);
-    BoxPuzGameConfig::bubble_delay = config.GetFloatValue("box_game.bubble_delay");
-    BoxPuzGameConfig::bubble_itval = config.GetFloatValue("box_game.bubble_itval");
-    BoxPuzGameConfig::start_dialogue_name = Text(config, "box_game.dialogue_game_start");
-    BoxPuzGameConfig::end_dialogue_name = Text(config, "box_game.dialogue_game_end");
-    BoxPuzGameConfig::win_sfx_name = Text(config, "box_game.win_sfx");
-    BoxPuzGameConfig::push_sfx_name = Text(config, "box_game.push_sfx");
-    BoxPuzGameConfig::move_sfx_name = Text(config, "box_game.move_sfx");
-    BoxPuzGameConfig::arrive_sfx_name = Text(config, "box_game.arrive_sfx");
-}
-
 std::function<void(ClipRef)> StoreClipIn(ClipRef& field) {
     return [&field](ClipRef clip) { field = std::move(clip); };
+}
+
+// Reads one field from the settings file; a clip is left to LoadSettingFields, which waits.
+void ReadSettingField(LumoConfig& config, const SettingField& field, engine::Log& log) {
+    const std::string key(field.key);
+    switch (field.kind) {
+        case SettingKind::Text:
+            *std::get<std::string*>(field.member) = Text(config, key);
+            break;
+        case SettingKind::Number:
+            *std::get<float*>(field.member) = config.GetFloatValue(key);
+            break;
+        case SettingKind::FileText:
+            *std::get<std::string*>(field.member) = config.GetFileContentValue(key).value_or("");
+            break;
+        case SettingKind::LevelTexts:
+            *std::get<std::vector<std::string>*>(field.member) =
+                LevelTexts(config, key, log, field.sourceFiles);
+            break;
+        case SettingKind::Clip:
+            break;
+    }
+}
+
+void ReadSettingFields(LumoConfig& config, std::span<const SettingField> fields, engine::Log& log) {
+    for (const SettingField& field : fields) ReadSettingField(config, field, log);
+}
+
+// Reads every field of a mini-game's store, in the table's order. The fields between two clips
+// are one loading step named after the store's stage; each clip is waited for to the next frame
+// and fails on its own ("<stage> <field>"), as every clip of the loading does.
+engine::Routine LoadSettingFields(LumoConfig& config, const SettingStore& store, engine::Log& log) {
+    const std::span<const SettingField> fields = store.fields;
+    std::size_t k = 0;
+    while (k < fields.size()) {
+        if (fields[k].kind != SettingKind::Clip) {
+            const std::size_t begin = k;
+            while (k < fields.size() && fields[k].kind != SettingKind::Clip) ++k;
+            RunLoadingStep(log, store.stage, [&] {
+                ReadSettingFields(config, fields.subspan(begin, k - begin), log);
+            });
+            continue;
+        }
+        const SettingField& field = fields[k++];
+        std::exception_ptr failure;
+        try {
+            engine::Routine clip = config.GetAudioClipValue(
+                std::string(field.key), StoreClipIn(*std::get<ClipRef*>(field.member)));
+            co_await std::move(clip);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure)
+            LogLoadingStepFailure(log, std::string(store.stage) + " " + std::string(field.name),
+                                  failure);
+        co_await engine::NextFrame();
+    }
 }
 
 LumoConfig ListFile(engine::Engine& engine, std::string_view file) {
@@ -153,81 +187,25 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
     // Every step below is skipped on its own when it fails (one log line), so one damaged file
     // or one failed allocation costs its own content and never the menu.
     LumoConfig config(engine);
+    // The general settings first, then the gallery and the unlock sets, then each mini-game's.
+    const std::span<const SettingStore> stores = SettingStores();
     RunLoadingStep(log, "game settings", [&] {
         config.LoadConfigFromPath("game_setting.txt");
-        GameSettingConfig::menu_bgm_name = Text(config, "menu_bgm");
-        GameSettingConfig::button_click_sfx_name = Text(config, "button_click_sfx");
-        GameSettingConfig::game_end_bgm_name = Text(config, "game_end_bgm");
+        ReadSettingFields(config, stores.front().fields, log);
     });
     RunLoadingStep(log, "gallery", [&] { LoadGallery(config, log); });
     unlockRecordsRead = RunLoadingStep(log, "unlock records", [&] {
         CatalogyConfig::LoadUnlocked(engine.Prefs());
         SaveConfig::Load(engine.Prefs());
     });
-    RunLoadingStep(log, "dialogue settings", [&] {
-        GameSettingConfig::dialogue_chara_scale = config.GetFloatValue("dialogue.chara_scale");
-        GameSettingConfig::dialogue_chara_offset_y =
-            config.GetFloatValue("dialogue.chara_offset_y");
-    });
-
-    log.Write("fill game loading");
-    RunLoadingStep(log, "fill game", [&] { LoadFillGameSettings(config, log); });
-    log.Write("fill game loaded");
-    log.Write("box game loading");
-    RunLoadingStep(log, "box game", [&] { LoadBoxGameSettings(config, log); });
-    log.Write("box game loaded");
-    log.Write("music game loading");
-
-    // The routines and callbacks below are named locals: GCC 12 destroys temporaries that stand
-    // inside a co_await expression twice. A clip routine that fails rethrows here.
-    std::exception_ptr failure;
-    RunLoadingStep(log, "music game chart 1", [&] {
-        MusicGameConfig::class_1_text =
-            config.GetFileContentValue("music_game.class_1").value_or("");
-    });
-    try {
-        engine::Routine music1 = config.GetAudioClipValue(
-            "music_game.class_music_1", StoreClipIn(MusicGameConfig::class_1_music));
-        co_await std::move(music1);
-    } catch (...) {
-        failure = std::current_exception();
+    // The routines below are named locals: GCC 12 destroys temporaries that stand inside a
+    // co_await expression twice.
+    for (const SettingStore& store : stores.subspan(1)) {
+        log.Write(std::string(store.stage) + " loading");
+        engine::Routine fields = LoadSettingFields(config, store, log);
+        co_await std::move(fields);
+        log.Write(std::string(store.stage) + " loaded");
     }
-    if (failure) LogLoadingStepFailure(log, "music game music 1", std::exchange(failure, {}));
-    co_await engine::NextFrame();
-
-    RunLoadingStep(log, "music game chart 2", [&] {
-        MusicGameConfig::class_2_text =
-            config.GetFileContentValue("music_game.class_2").value_or("");
-    });
-    try {
-        engine::Routine music2 = config.GetAudioClipValue(
-            "music_game.class_music_2", StoreClipIn(MusicGameConfig::class_2_music));
-        co_await std::move(music2);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) LogLoadingStepFailure(log, "music game music 2", std::exchange(failure, {}));
-    co_await engine::NextFrame();
-
-    MusicGameConfig::dialogue_name = Text(config, "music_game.dialogue");
-    try {
-        engine::Routine dialogueMusic = config.GetAudioClipValue(
-            "music_game.dialogue_music", StoreClipIn(MusicGameConfig::dialogue_music));
-        co_await std::move(dialogueMusic);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        LogLoadingStepFailure(log, "music game dialogue music", std::exchange(failure, {}));
-    co_await engine::NextFrame();
-
-    RunLoadingStep(log, "music game", [&] {
-        MusicGameConfig::start_dialogue_name = Text(config, "music_game.dialogue_game_start");
-        MusicGameConfig::end_dialogue_name = Text(config, "music_game.dialogue_game_end");
-        MusicGameConfig::beat_hit_sfx_name = Text(config, "music_game.beat_hit_sfx");
-        MusicGameConfig::beat_miss_sfx_name = Text(config, "music_game.beat_miss_sfx");
-    });
-    log.Write("music game loaded");
 
     log.Write("dialogue loading");
     RunLoadingStep(log, "dialogue", [&] {
@@ -259,6 +237,7 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
     });
     log.Write("bubble dialogue avatar loaded");
     log.Write("sfx loading");
+    std::exception_ptr failure;
     try {
         if (loadingStepProbe) loadingStepProbe("sfx");
         engine::Routine sounds = SFXConfig::LoadSFX(ListFile(engine, "sfx.txt"));
@@ -308,33 +287,7 @@ engine::Vec2 ResUtils::MaxSizeImage(engine::Vec2 size, float refHeight) {
 void ResUtils::ResetStores() {
     loaded = false;
     unlockRecordsRead = false;
-    GameSettingConfig::menu_bgm_name.clear();
-    GameSettingConfig::game_end_bgm_name.clear();
-    GameSettingConfig::button_click_sfx_name.clear();
-    GameSettingConfig::dialogue_chara_scale = 0;
-    GameSettingConfig::dialogue_chara_offset_y = 0;
-    FillGameConfig::classes_text.clear();
-    FillGameConfig::classes_files.clear();
-    FillGameConfig::bubble_delay = 0;
-    FillGameConfig::bubble_itval = 0;
-    for (std::string* s :
-         {&FillGameConfig::start_dialogue_name,  &FillGameConfig::end_dialogue_name,
-          &FillGameConfig::click_board_sfx_name, &FillGameConfig::spread_sfx_name,
-          &FillGameConfig::win_sfx_name,         &FillGameConfig::lose_sfx_name,
-          &FillGameConfig::kavo_cry_sfx_name,    &BoxPuzGameConfig::start_dialogue_name,
-          &BoxPuzGameConfig::end_dialogue_name,  &BoxPuzGameConfig::win_sfx_name,
-          &BoxPuzGameConfig::push_sfx_name,      &BoxPuzGameConfig::move_sfx_name,
-          &BoxPuzGameConfig::arrive_sfx_name,    &MusicGameConfig::class_1_text,
-          &MusicGameConfig::class_2_text,        &MusicGameConfig::dialogue_name,
-          &MusicGameConfig::start_dialogue_name, &MusicGameConfig::end_dialogue_name,
-          &MusicGameConfig::beat_hit_sfx_name,   &MusicGameConfig::beat_miss_sfx_name})
-        s->clear();
-    BoxPuzGameConfig::classes_text.clear();
-    BoxPuzGameConfig::bubble_delay = 0;
-    BoxPuzGameConfig::bubble_itval = 0;
-    MusicGameConfig::class_1_music = nullptr;
-    MusicGameConfig::class_2_music = nullptr;
-    MusicGameConfig::dialogue_music = nullptr;
+    for (const SettingStore& store : SettingStores()) ResetSettingFields(store);
     TextureConfig::figures.clear();
     TextureConfig::bgs.clear();
     TextureConfig::avatars.clear();

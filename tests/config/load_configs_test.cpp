@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "engine/prefs/preferences.h"
 #include "game/config/dialogue_config.h"
 #include "game/config/res_utils.h"
+#include "game/config/setting_fields.h"
 #include "game/config/setting_stores.h"
 #include "game/config/sfx_config.h"
 #include "game/config/texture_config.h"
@@ -70,8 +73,9 @@ struct LoadConfigsTest : ::testing::Test {
     std::unique_ptr<lumo::test::TestEngine> t;
     LoadingHost* host = nullptr;
 
-    void Open(const std::string& fixture) {
-        t = std::make_unique<lumo::test::TestEngine>(lumo::test::ConfigFixture(fixture));
+    void Open(const std::string& fixture) { OpenFolder(lumo::test::ConfigFixture(fixture)); }
+    void OpenFolder(const std::filesystem::path& assets) {
+        t = std::make_unique<lumo::test::TestEngine>(assets);
         host = t->scene().CreateObject("GE")->AddComponent<LoadingHost>();
     }
     // Boots and steps frames until the loading has ended; returns the frames it took.
@@ -294,6 +298,74 @@ TEST_F(LoadConfigsTest, LevelPathsThatLeaveTheRootReadNothingOutside) {
     EXPECT_TRUE(lumo::MusicGameConfig::class_1_text.empty());
     EXPECT_TRUE(lumo::DialogueConfig::dialogues.empty());
     EXPECT_TRUE(lumo::DialogueConfig::bubbleDialogues.empty());
+}
+
+// A settings file that gives every key of the field tables its own value: each field must end up
+// holding it, so two rows sharing a member, or a row read as the wrong kind, cannot pass (the
+// complete set above pins the keys' spelling against real content).
+TEST_F(LoadConfigsTest, EveryRowOfTheSettingTablesIsReadIntoItsMember) {
+    lumo::test::TempDir assets;
+    const std::filesystem::path wav =
+        lumo::test::ConfigFixture("complete") / "external/sounds/beep.wav";
+    std::filesystem::create_directories(assets / "external/sounds");
+    std::filesystem::copy_file(wav, assets / "external/sounds/beep.wav");
+    std::string settings;
+    for (const lumo::SettingStore& store : lumo::SettingStores())
+        for (const lumo::SettingField& field : store.fields) {
+            const std::string key(field.key);
+            // Resource names end at their first full stop, so the file's name has none.
+            std::string file = "texts/" + key;
+            std::replace(file.begin(), file.end(), '.', '_');
+            switch (field.kind) {
+                case lumo::SettingKind::Text:
+                    settings += key + " = " + key + "\n";
+                    break;
+                case lumo::SettingKind::Number:
+                    settings += key + " = 7\n";
+                    break;
+                case lumo::SettingKind::FileText:
+                case lumo::SettingKind::LevelTexts:
+                    assets.Write("external/" + file + ".txt", key);
+                    settings += key + " = " + file + "\n";
+                    break;
+                case lumo::SettingKind::Clip:
+                    settings += key + " = sounds/beep\n";
+                    break;
+            }
+        }
+    assets.Write("external/configs/game_setting.txt", settings);
+    OpenFolder(assets.Path());
+    BootToEnd();
+    for (const lumo::SettingStore& store : lumo::SettingStores())
+        for (const lumo::SettingField& field : store.fields) {
+            SCOPED_TRACE(std::string(store.name) + "::" + std::string(field.name));
+            const std::string key(field.key);
+            std::visit(
+                [&key](const auto* member) {
+                    using T = std::remove_cv_t<std::remove_pointer_t<decltype(member)>>;
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        EXPECT_EQ(*member, key);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        EXPECT_EQ(*member, 7);
+                    } else if constexpr (std::is_same_v<T, lumo::ClipRef>) {
+                        EXPECT_TRUE(*member);
+                    } else {
+                        EXPECT_EQ(*member, std::vector<std::string>{key});
+                    }
+                },
+                field.member);
+            if (field.sourceFiles) {
+                std::string file = "texts/" + key;
+                std::replace(file.begin(), file.end(), '.', '_');
+                EXPECT_EQ(*field.sourceFiles, std::vector<std::string>{file});
+            }
+        }
+    for (const lumo::SettingStore& store : lumo::SettingStores()) ResetSettingFields(store);
+    EXPECT_TRUE(lumo::FillGameConfig::classes_files.empty());
+    EXPECT_TRUE(lumo::GameSettingConfig::menu_bgm_name.empty());
+    EXPECT_EQ(lumo::FillGameConfig::bubble_delay, 0);
+    EXPECT_TRUE(lumo::BoxPuzGameConfig::classes_text.empty());
+    EXPECT_FALSE(lumo::MusicGameConfig::dialogue_music);
 }
 
 TEST(LoadConfigsLinks, ALevelLinkedToAFileOutsideTheAssetsIsRefused) {
