@@ -14,8 +14,8 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
-#include "game/basic/active_scene.h"
 #include "game/basic/list_items.h"
+#include "game/basic/scene_instance.h"
 
 namespace lumo {
 
@@ -45,13 +45,7 @@ class BaseWindowGeneric : public BaseWindow {
 
     // The window of this class, found again in the scene (inactive ones included) when the
     // stored one is gone. Never initialises it.
-    static T* I() {
-        if (!instance) {
-            if (engine::Scene* scene = ActiveScene::Get())
-                instance = scene->FindObjectOfType<T>(true);
-        }
-        return instance.Get();
-    }
+    static T* I() { return SceneInstance<T>::Get(); }
 
     bool IsShown() const { return GetObject().ActiveSelf() && canvas && canvas->Enabled(); }
 
@@ -70,7 +64,7 @@ class BaseWindowGeneric : public BaseWindow {
     }
 
     void OnInit() override {
-        instance = static_cast<T*>(this);
+        SceneInstance<T>::Register(static_cast<T*>(this));
         canvas = GetObject().template GetComponent<engine::Canvas>();
     }
 
@@ -92,9 +86,6 @@ class BaseWindowGeneric : public BaseWindow {
     virtual void OnShow() {}
     virtual void OnClose() {}
     void Awake() final { BaseWindow::Awake(); }
-
-  private:
-    static inline engine::Ref<T> instance;
 };
 
 }  // namespace lumo

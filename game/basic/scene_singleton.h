@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
-#include "game/basic/active_scene.h"
+#include "game/basic/scene_instance.h"
 
 namespace lumo {
 
@@ -15,13 +15,7 @@ class SceneSingleton : public engine::Component {
   public:
     // The registered instance, looked up in the scene (inactive objects included) when absent.
     // Never creates one.
-    static T* I() {
-        if (!instance) {
-            if (engine::Scene* scene = ActiveScene::Get())
-                instance = scene->FindObjectOfType<T>(true);
-        }
-        return instance.Get();
-    }
+    static T* I() { return SceneInstance<T>::Get(); }
 
     std::unique_ptr<engine::Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
@@ -33,17 +27,14 @@ class SceneSingleton : public engine::Component {
 
     void Awake() final {
         T* self = static_cast<T*>(this);
-        if (instance && instance.Get() != self) {
+        if (T* registered = SceneInstance<T>::Registered(); registered && registered != self) {
             // A second one removes its whole object and never runs its hook.
             GetObject().GetScene().Destroy(&GetObject());
             return;
         }
-        instance = self;
+        SceneInstance<T>::Register(self);
         OnCreate();
     }
-
-  private:
-    static inline engine::Ref<T> instance;
 };
 
 }  // namespace lumo

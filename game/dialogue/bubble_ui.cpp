@@ -230,13 +230,6 @@ bool BubbleUI::BubblesHeld() {
     return shown(DialogueUI::I()) || shown(TutorialUI::I());
 }
 
-void BubbleUI::RemapRefs(const engine::RefRemap& remap) {
-    BaseWindowGeneric<BubbleUI>::RemapRefs(remap);
-    remap(m_rectRoot);
-    remap(m_itemBubble);
-    remap(keepClearOf);
-}
-
 void BubbleUI::Dump(nlohmann::json& entry) const {
     BaseWindowGeneric::Dump(entry);
     entry["state"] = {{"bubbles", bubbles}, {"index", index}};

@@ -69,7 +69,6 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     void CodeGenBindMembers() override;
     void OnStart() override;
     void OnUpdate() override;
-    void RemapRefs(const engine::RefRemap& remap) override;
     // Adds "state": bubbles, index.
     void Dump(nlohmann::json& entry) const override;
 

@@ -414,18 +414,6 @@ void DialogueUI::TrySetDone() {
     m_yieldOperationHandle.reset();
 }
 
-void DialogueUI::RemapRefs(const engine::RefRemap& remap) {
-    BaseWindowGeneric<DialogueUI>::RemapRefs(remap);
-    remap(m_imgBG);
-    remap(m_imgCharaLeft);
-    remap(m_imgCharaRight);
-    remap(m_goPanel);
-    remap(m_lblContent);
-    remap(m_goName);
-    remap(m_lblName);
-    remap(m_btnScreen);
-}
-
 void DialogueUI::Dump(nlohmann::json& entry) const {
     BaseWindowGeneric::Dump(entry);
     entry["state"] = {{"index", index},

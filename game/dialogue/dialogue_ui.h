@@ -114,7 +114,6 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
 
     void CodeGenBindMembers() override;
     void OnUpdate() override;
-    void RemapRefs(const engine::RefRemap& remap) override;
     // Adds "state": index, isSaying, isHidingTalk, currentSpeaker, and how many characters of
     // the line are shown (-1: all).
     void Dump(nlohmann::json& entry) const override;

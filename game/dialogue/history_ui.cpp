@@ -110,12 +110,4 @@ void HistoryUI::OnUpdate() {
     scroll->SetScrollPosition(scroll->ScrollPosition() - wheel * scroll->ScrollSensitivity());
 }
 
-void HistoryUI::RemapRefs(const engine::RefRemap& remap) {
-    BaseWindowGeneric<HistoryUI>::RemapRefs(remap);
-    remap(m_btnClose);
-    remap(m_tfContent);
-    remap(m_lblHeader);
-    remap(m_lblContent);
-}
-
 }  // namespace lumo

@@ -42,7 +42,6 @@ class HistoryUI : public BaseWindowGeneric<HistoryUI> {
 
     void CodeGenBindMembers() override;
     void OnUpdate() override;
-    void RemapRefs(const engine::RefRemap& remap) override;
 
   protected:
     void OnShow() override;

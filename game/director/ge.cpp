@@ -257,21 +257,6 @@ void GE::SetRootActive(const engine::Ref<engine::Object>& root, bool active) {
     if (root) root->SetActive(active);
 }
 
-void GE::RemapRefs(const engine::RefRemap& remap) {
-    remap(musicSource);
-    remap(galMusicSource);
-    remap(sfxTemplate);
-    remap(menuRoot);
-    remap(fillGameRoot);
-    remap(boxPuzGameRoot);
-    remap(musicGameRoot);
-    remap(gameFinishRoot);
-    remap(menuAnimator);
-    remap(menuAnimator2);
-    remap(loadingCanvas);
-    remap(m_rectFade);
-}
-
 void GE::Dump(nlohmann::json& entry) const {
     entry["state"] = {{"gameState", std::string(GameStateName(gameState))},
                       {"volume", volume},

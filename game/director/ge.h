@@ -94,7 +94,6 @@ class GE : public SceneSingleton<GE> {
     void OnUpdate() override;
     void OnApplicationQuit() override;
     void OnApplicationBackground() override;
-    void RemapRefs(const engine::RefRemap& remap) override;
     // Adds "state": {gameState, volume, cheatMode, mobileInput}.
     void Dump(nlohmann::json& entry) const override;
 

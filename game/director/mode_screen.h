@@ -18,7 +18,6 @@ class ModeScreen : public engine::ComponentOf<ModeScreen> {
 
     void OnEnable() override { Follow(); }
     void OnUpdate() override { Follow(); }
-    void RemapRefs(const engine::RefRemap& remap) override { remap(modeRoot); }
 
   private:
     void Follow();

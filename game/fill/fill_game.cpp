@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/component_tweens.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/dialogue/bubble_ui.h"
@@ -115,8 +116,7 @@ void FillGame::LoadClass(int index) {
     history = {};
     ClearGrid();
     CreateGrid();
-    birthRoutine_.Stop();
-    birthRoutine_ = StartRoutine(BirthRoutine());
+    DoGridBirthTween();
 
     if (FillGameUI* ui = FillGameUI::I()) {
         ui->CreateColorItemFromStage(classData);
@@ -220,15 +220,8 @@ bool FillGame::AppearingCutShort() {
 }
 
 void FillGame::DoGridColorTween(FillGameGrid& grid, int colorIndex, float duration) {
-    if (engine::SpriteRenderer* face = grid.vaildSprite.Get()) {
-        engine::Ref<engine::SpriteRenderer> ref = face;
-        engine::TweenColor(
-            *face, [ref] { return ref ? ref->GetColor() : engine::Color::White(); },
-            [ref](engine::Color c) {
-                if (ref) ref->SetColor(c);
-            },
-            GetColor(colorIndex), duration);
-    }
+    if (engine::SpriteRenderer* face = grid.vaildSprite.Get())
+        engine::TweenColor(*face, GetColor(colorIndex), duration);
     engine::Object& cell = grid.GetObject();
     cell.SetLocalScale({kFillPop, kFillPop, kFillPop});
     engine::TweenScale(cell, {1, 1, 1}, duration).SetEase(engine::Ease::OutBack);
@@ -458,13 +451,6 @@ void FillGame::OnUpdate() {
     HandleHistoryKeys();
     if (freezeInput || gamePause || !GE::IsMouseDown()) return;
     ClickBoardUnderPointer();
-}
-
-void FillGame::RemapRefs(const engine::RefRemap& remap) {
-    remap(gridRoot);
-    remap(gridTemplate);
-    remap(kavoObj);
-    remap(gridList);
 }
 
 void FillGame::Dump(nlohmann::json& entry) const {

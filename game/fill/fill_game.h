@@ -93,7 +93,6 @@ class FillGame : public SceneSingleton<FillGame> {
     const std::vector<int>& BoardColors() const { return shownBoard_; }
 
     void OnUpdate() override;
-    void RemapRefs(const engine::RefRemap& remap) override;
     // Adds "state": classIndex, remainStep, selectedColorIndex, loseCount, freezeInput,
     // gamePause, bubbleIndex, undoDepth, redoDepth and "board", the colour indices in
     // reading order.

@@ -100,18 +100,6 @@ void FillGameUI::SetRemainStep(int step) {
     if (m_lblRemainStep) m_lblRemainStep->SetText(std::to_string(step));
 }
 
-void FillGameUI::RemapRefs(const engine::RefRemap& remap) {
-    remap(m_lblRemainStep);
-    remap(m_imgFinalColor);
-    remap(m_tfRoot);
-    remap(m_itemColor);
-    remap(m_btnRestart);
-    remap(m_btnHelp);
-    remap(m_btnSetting);
-    remap(m_btnUndo);
-    remap(m_btnRedo);
-}
-
 void FillGameUI::Dump(nlohmann::json& entry) const {
     BaseWindowGeneric::Dump(entry);
     entry["palette"] = m_colorList;

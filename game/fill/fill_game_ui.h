@@ -52,7 +52,6 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
     void SetFinalColor(int colorIndex);
     void SetRemainStep(int step);
 
-    void RemapRefs(const engine::RefRemap& remap) override;
     // Adds "palette": the colour indices of the buttons in order.
     void Dump(nlohmann::json& entry) const override;
 

@@ -18,10 +18,6 @@ class LockedLook : public engine::ComponentOf<LockedLook> {
 
     void OnEnable() override { Apply(); }
     void OnUpdate() override { Apply(); }
-    void RemapRefs(const engine::RefRemap& remap) override {
-        remap(caption);
-        remap(badge);
-    }
 
   private:
     void Apply();
