@@ -16,10 +16,8 @@
 #include "game/config/dialogue_config.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
-#include "game/config/unicode_space.h"
 #include "game/config/unlock_records.h"
 #include "game/dialogue/history_ui.h"
-#include "game/dialogue/script_rules.h"
 #include "game/director/ge.h"
 
 namespace lumo {
@@ -33,10 +31,6 @@ std::string ScriptName(const DialogueData* script) {
     for (const auto& [name, data] : DialogueConfig::dialogues)
         if (data.get() == script) return name;
     return "(unnamed)";
-}
-
-bool NamesNobody(std::string_view name) {
-    return name == "null" || TrimUnicodeWhiteSpace(name).empty();
 }
 
 }  // namespace
@@ -83,56 +77,45 @@ void DialogueUI::StartDialogue(std::shared_ptr<const DialogueData> data) {
     ExecuteAndNext();
 }
 
-bool DialogueUI::IsFinished() const {
-    return index >= static_cast<int>(dlg->instructions.size());
-}
-
 void DialogueUI::ExecuteAndNext() {
     while (dlg) {
-        if (IsFinished()) {
-            GetEngine().GetLog().Write(std::string(kEndMessage));
-            Close();
-            TrySetDone();
-            return;
-        }
-        const ScriptInstruction& line = dlg->instructions[static_cast<std::size_t>(index)];
-        ++index;
-        const std::string& command = WordAt(line, 0);
-        if (command == COMMAND_BG) {
-            SetBG(TrimUnicodeWhiteSpace(WordAt(line, 1)));
-        } else if (command == COMMAND_BGM) {
-            PlayBGM(WordAt(line, 1));
-        } else if (command == COMMAND_SFX) {
-            PlaySFX(WordAt(line, 1));
-        } else if (command == COMMAND_FIGURE) {
-            const bool clears = WordAt(line, 2) == "null";
-            if (std::optional<std::string_view> why = DialogueLineSkipReason(line)) {
-                GetEngine().GetLog().Write("dialogue " + ScriptName(dlg.get()) + " line " +
-                                           std::to_string(index) + " skipped (" +
-                                           std::string(*why) + "): " + RestOfLine(line, 0));
-                continue;
-            }
-            engine::UiImage* img =
-                WordAt(line, 1) == "left" ? m_imgCharaLeft.Get() : m_imgCharaRight.Get();
-            if (clears)
-                SetCharacterImg(img, "", "", false);
-            else
-                SetCharacterImg(img, line[2], line[3], false);
-        } else if (command == COMMAND_NAME) {
-            const std::string name = line.size() > 1 ? line[1] : "null";
-            const bool nobody = NamesNobody(name);
-            SetSpeaker(nobody ? "" : name);
-            if (m_lblName) m_lblName->SetText(nobody ? "" : name);
-            if (m_goName) m_goName->SetActive(!nobody);
+        const DialogueStep step = NextDialogueAction(*dlg, index);
+        index = step.next;
+        Apply(step.action);
+        if (StopsTheRun(step.action.kind)) return;
+    }
+}
+
+void DialogueUI::Apply(const DialogueAction& action) {
+    using Kind = DialogueActionKind;
+    switch (action.kind) {
+        case Kind::Background:
+            SetBG(action.text);
+            break;
+        case Kind::Music:
+            PlayBGM(action.text);
+            break;
+        case Kind::Sound:
+            PlaySFX(action.text);
+            break;
+        case Kind::Figure:
+            SetCharacterImg(action.left ? m_imgCharaLeft.Get() : m_imgCharaRight.Get(),
+                            action.chara, action.expression, false);
+            break;
+        case Kind::SkipLine:
+            GetEngine().GetLog().Write("dialogue " + ScriptName(dlg.get()) + " line " +
+                                       std::to_string(action.line) + " skipped (" + action.text +
+                                       "): " + action.lineText);
+            break;
+        case Kind::Name:
+            SetSpeaker(action.text);
+            if (m_lblName) m_lblName->SetText(action.text);
+            if (m_goName) m_goName->SetActive(!action.text.empty());
             FitName();
-        } else if (command == COMMAND_SAY) {
-            std::string text = RestOfLine(line, 1);
-            if (text.empty()) {
-                if (m_goPanel) m_goPanel->SetActive(false);
-                return;
-            }
+            break;
+        case Kind::Say:
             if (m_goPanel) m_goPanel->SetActive(true);
-            sayContent = std::move(text);
+            sayContent = action.text;
             isSaying = true;
             sayIndex = 0;
             // The whole line is laid out once and revealed a character at a time, so the words
@@ -143,18 +126,20 @@ void DialogueUI::ExecuteAndNext() {
                 FitLine();
             }
             ReportSpeaker(sayContent);
-            return;
-        } else if (command == COMMAND_CLICK) {
-            return;
-        } else if (command == COMMAND_FADE) {
+            break;
+        case Kind::HidePanel:
+            if (m_goPanel) m_goPanel->SetActive(false);
+            break;
+        case Kind::WaitClick:
+            break;
+        case Kind::Fade:
             PlayFade();
-            return;
-        } else {
-            // Any other word is no command: skipped, and the author is told which line.
-            GetEngine().GetLog().Write("dialogue " + ScriptName(dlg.get()) + " line " +
-                                       std::to_string(index) +
-                                       " skipped (unknown command): " + RestOfLine(line, 0));
-        }
+            break;
+        case Kind::End:
+            GetEngine().GetLog().Write(std::string(kEndMessage));
+            Close();
+            TrySetDone();
+            break;
     }
 }
 

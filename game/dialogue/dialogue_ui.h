@@ -16,6 +16,7 @@
 #include "game/basic/base_window.h"
 #include "game/basic/yield_operation_handle.h"
 #include "game/config/picture_textures.h"
+#include "game/dialogue/dialogue_cursor.h"
 #include "game/dialogue/dialogue_data.h"
 
 namespace engine {
@@ -99,7 +100,8 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     // Shows the window and plays `data` (none: the handle is done and the window closes again).
     void StartDialogue(std::shared_ptr<const DialogueData> data);
     YieldHandle GetYieldOperationHandle() const { return m_yieldOperationHandle; }
-    // Runs instructions until one stops the run or the script ends.
+    // Carries out the script's actions (NextDialogueAction) until one stops the run or the
+    // script ends.
     void ExecuteAndNext();
     // One advance step as a click makes it, without the click guards.
     void TryNextInst();
@@ -122,7 +124,8 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     void OnClose() override;
 
   private:
-    bool IsFinished() const;
+    // Carries out one action of the script.
+    void Apply(const DialogueAction& action);
     void OnButtonScreenClick();
     void OnScreenReleased();
     void SetSpeaker(const std::string& speaker);
