@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/audio/audio_fixtures.h"
+#include "tests/support/param_names.h"
 
 namespace engine {
 namespace {
@@ -107,6 +108,9 @@ struct DamagedOgg {
     bool repairChecksums;  // whether the pages' checksums are made right again afterwards
     const char* reason;
 };
+void PrintTo(const DamagedOgg& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class AudioOggDamage : public ::testing::TestWithParam<DamagedOgg> {};
 
@@ -133,12 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedOgg{"a second stream's serial", 58 + 14, 0x99, true, "more than one logical stream"},
         DamagedOgg{"a skipped page number", 58 + 18, 7, true, "page 2 out of sequence"},
         DamagedOgg{"no start-of-stream flag", 5, 0, true, "first page does not start a stream"}),
-    [](const ::testing::TestParamInfo<DamagedOgg>& info) {
-        std::string name;
-        for (const char c : std::string(info.param.what))
-            if (std::isalnum(static_cast<unsigned char>(c))) name.push_back(c);
-        return name;
-    });
+    [](const auto& info) { return lumo::test::TestNameOf(info.param.what); });
 
 // Found by fuzzing the decoder behind the container check: a stream whose pages are all whole
 // and checksummed but whose setup header made the single-header decoder write through a wild

@@ -14,6 +14,7 @@
 #include "game/director/ge.h"
 #include "game/menu/menu_ui.h"
 #include "tests/support/game_run.h"
+#include "tests/support/param_names.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ TEST_P(LoadingStepFails, IsLoggedAndSkippedAndTheMenuComes) {
 INSTANTIATE_TEST_SUITE_P(Steps, LoadingStepFails,
                          ::testing::Values("game settings", "unlock records", "fill game",
                                            "dialogue", "dialogue bg", "sfx"),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param))
-                                 if (c != ' ') name.push_back(c);
-                             return name;
-                         });
+                         [](const auto& info) { return lumo::test::TestNameOf(info.param); });
 
 TEST(LoadingStepFailure, OnlyTheFailedPartIsMissing) {
     const FailingStep failing("dialogue bg");

@@ -22,6 +22,7 @@ inline std::string TestNameOf(std::string_view text) {
     for (char c : text) {
         const bool alnum =
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (c == '\'') continue;  // "stream's" stays one word
         if (!alnum) {
             wordStart = true;
             continue;
