@@ -29,7 +29,7 @@ namespace {
 // Cell 0 of colour 1 beside cell 1 of colour 2: one fill of colour 2 on cell 0 wins.
 const std::string kGoodLevel = FillLevel(2, 3, "12");
 
-class FillLevelFlow : public FillSceneTest {
+class FillLevelFlow : public FillSceneFixture {
   protected:
     // Starts the fill game on `levels` and clicks through the first level's start dialogue.
     void Play(std::vector<std::string> levels) {
