@@ -15,7 +15,7 @@
 namespace lumo::test {
 namespace {
 
-struct FillUndoTest : FillSceneTest {
+struct FillUndoTest : FillSceneFixture {
     // The first `n` cells as dumped, and checks that the cells show the same colours.
     std::vector<int> Board(std::size_t n) {
         std::vector<int> board = FillState()["board"].get<std::vector<int>>();
