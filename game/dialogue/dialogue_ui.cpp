@@ -14,6 +14,7 @@
 #include "game/basic/text_fit.h"
 #include "game/basic/widget_binding.h"
 #include "game/config/dialogue_config.h"
+#include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/config/unlock_records.h"
@@ -223,14 +224,27 @@ void DialogueUI::OnUpdate() {
     // is that window's: no key, button or finger may advance or change the story behind it.
     if (GetEngine().GetTime().timeScale > 0) HandleInput();
 
-    if (isSaying) {
-        sayTimer += static_cast<float>(GetEngine().GetTime().deltaTime);
-        if (sayTimer + kTimeTolerance >= kTypingStep) {
-            ShowTypedPrefix();
-            sayTimer = 0;
-            ++sayIndex;
-            if (sayIndex >= static_cast<int>(engine::CountCodePoints(sayContent))) SetSayFinish();
-        }
+    if (isSaying) TypeOn(player_settings::TextSpeed(GetEngine().Prefs()));
+}
+
+// At the default pace one step a frame at most, the surplus dropped, as the game has always
+// typed. A faster pace takes every step the frame's time holds and keeps the rest, so 100
+// characters a second are 100 on a 60 Hz screen too; "instant" shows the line at once.
+void DialogueUI::TypeOn(float charactersPerSecond) {
+    if (charactersPerSecond == player_settings::kTextSpeedInstant) {
+        SetSayFinish();
+        return;
+    }
+    sayTimer += static_cast<float>(GetEngine().GetTime().deltaTime);
+    const bool fast = charactersPerSecond > player_settings::kTextSpeedDefault;
+    const float step = fast ? 1.0f / charactersPerSecond : kTypingStep;
+    const int length = static_cast<int>(engine::CountCodePoints(sayContent));
+    while (isSaying && sayTimer + kTimeTolerance >= step) {
+        ShowTypedPrefix();
+        sayTimer = fast ? std::max(sayTimer - step, 0.0f) : 0;
+        ++sayIndex;
+        if (sayIndex >= length) SetSayFinish();
+        if (!fast) break;
     }
 }
 

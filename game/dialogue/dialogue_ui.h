@@ -42,7 +42,8 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     static constexpr std::string_view COMMAND_FADE = "fade";
 
     // Typing, clicking and fading, tuned here in one place.
-    static constexpr float kTypingStep = 0.05f;     // seconds between two typing steps, at least
+    // Seconds between two typing steps, at least, at the default text speed.
+    static constexpr float kTypingStep = 0.05f;
     static constexpr float kClickInterval = 0.25f;  // seconds between two accepted clicks
     static constexpr float kFadeWait = 1.0f;        // the wipe covers the screen after this
     static constexpr float kFigureFadeIn = 0.5f;
@@ -142,6 +143,7 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     static void KeepHeadInside(engine::RectTransform& figure, float largestScale);
     void FitName();
     void ShowTypedPrefix();
+    void TypeOn(float charactersPerSecond);
     void UpdateLongPress();
     bool CheatMode() const;
 

@@ -10,6 +10,7 @@
 #include "engine/routine/custom_wait.h"
 #include "game/basic/base_window.h"
 #include "game/config/loading_step.h"
+#include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/config/unlock_records.h"
@@ -59,8 +60,13 @@ engine::Routine GE::InitRoutine() {
     // screen is worse than one that lacks some content.
     std::exception_ptr failure;
     try {
-        engine::Routine loading =
-            ResUtils::LoadConfigs(GetEngine(), [this](float stored) { SetVolume(stored); });
+        engine::Routine loading = ResUtils::LoadConfigs(GetEngine(), [this](float stored) {
+            musicVolume = player_settings::ChannelVolume(GetEngine().Prefs(),
+                                                         player_settings::kMusicVolumeKey);
+            sfxVolume =
+                player_settings::ChannelVolume(GetEngine().Prefs(), player_settings::kSfxVolumeKey);
+            SetVolume(stored);
+        });
         co_await std::move(loading);
     } catch (...) {
         failure = std::current_exception();
@@ -260,6 +266,8 @@ void GE::SetRootActive(const engine::Ref<engine::Object>& root, bool active) {
 void GE::Dump(nlohmann::json& entry) const {
     entry["state"] = {{"gameState", std::string(GameStateName(gameState))},
                       {"volume", volume},
+                      {"musicVolume", musicVolume},
+                      {"sfxVolume", sfxVolume},
                       {"cheatMode", cheatMode},
                       {"mobileInput", mobileInput}};
 }

@@ -43,7 +43,9 @@ class GE : public SceneSingleton<GE> {
     engine::Ref<engine::Object> loadingCanvas;
     // The value present when the object is created decides the first mode.
     GameState gameState = GameState::FillGame;
-    float volume = 1;                               // master volume, 0 to 1
+    float volume = 1;       // master volume, 0 to 1
+    float musicVolume = 1;  // both music channels, under the master volume, 0 to 1
+    float sfxVolume = 1;    // the one-shot effects, under the master volume, 0 to 1
     engine::Ref<engine::RectTransform> m_rectFade;  // the wipe panel; its parent spans the screen
 
     // Starts the initialisation routine once more (nothing in the game calls it).
@@ -82,11 +84,18 @@ class GE : public SceneSingleton<GE> {
     void PlayGalMusic(ClipRef clip);
     void PlayGalMusic(const std::string& name);
     void StopGalMusic();
-    // One-shot sounds, each on its own copy of sfxTemplate, at the master volume.
+    // One-shot sounds, each on its own copy of sfxTemplate, at the effects' level.
     void Play2DSound(ClipRef clip);
     void PlaySFX(std::string_view sfx);
     // Applies to every active audio source at once and is stored under "volume".
     void SetVolume(float newVolume);
+    // The channel volumes under the master one: applied at once to the music sources or to the
+    // effects still sounding, and stored under their own keys.
+    void SetMusicVolume(float newVolume);
+    void SetSfxVolume(float newVolume);
+    // What a source of each kind plays at: the master volume times the channel's.
+    float MusicLevel() const { return volume * musicVolume; }
+    float SfxLevel() const { return volume * sfxVolume; }
     // The wipe: a panel sweeps over the screen from the right in 1 s and withdraws to the left
     // in 0.5 s, on the game clock, so a pause holds it together with what it covers.
     void PlayFadeInOut();
@@ -94,13 +103,14 @@ class GE : public SceneSingleton<GE> {
     void OnUpdate() override;
     void OnApplicationQuit() override;
     void OnApplicationBackground() override;
-    // Adds "state": {gameState, volume, cheatMode, mobileInput}.
+    // Adds "state": {gameState, volume, musicVolume, sfxVolume, cheatMode, mobileInput}.
     void Dump(nlohmann::json& entry) const override;
 
   protected:
     void OnCreate() override;
 
   private:
+    void ApplyVolumes();
     void GameStart();
     void InitWindows();
     bool EscapeBlocked() const;

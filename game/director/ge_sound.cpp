@@ -1,5 +1,6 @@
 // The director's sound and wipe: two music channels that never sound together, one-shot
-// effects on copies of a template, the master volume, and the screen wipe.
+// effects on copies of a template, the master volume with the music's and the effects' own
+// volumes under it, and the screen wipe.
 //
 // Every music fade runs on unscaled time: the ending screen stops the game clock just before
 // the ending music fades in, and a fade on the game clock would then stay silent.
@@ -16,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/tween_system.h"
+#include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
 #include "game/director/ge.h"
 
@@ -32,8 +34,8 @@ engine::TweenHandle FadeVolume(engine::AudioSource& source, float to, engine::Se
     return engine::TweenVolume(source, to, duration).SetUnscaled();
 }
 
-// A fade up to the master volume aims at the volume in force as it runs, not the one of the
-// moment it was asked for, so a change on the slider during the fade is where it ends.
+// A fade up to the music's level aims at the level in force as it runs, not the one of the
+// moment it was asked for, so a change on a slider during the fade is where it ends.
 engine::TweenHandle FadeToMaster(engine::AudioSource& source, engine::Ref<GE> director,
                                  engine::Seconds duration) {
     engine::Ref<engine::AudioSource> target = &source;
@@ -45,7 +47,7 @@ engine::TweenHandle FadeToMaster(engine::AudioSource& source, engine::Ref<GE> di
     };
     std::function<void(float)> apply = [target, from, director](float progress) {
         if (!target) return;
-        const float to = director ? director->volume : *from;
+        const float to = director ? director->MusicLevel() : *from;
         target->SetVolume(*from + (to - *from) * progress);
     };
     return source.GetEngine()
@@ -136,7 +138,7 @@ void GE::Play2DSound(ClipRef clip) {
     copy->SetActive(true);
     if (auto* source = copy->GetComponent<engine::AudioSource>()) {
         source->SetClip(clip);
-        source->SetVolume(volume);
+        source->SetVolume(SfxLevel());
         source->Play();
     }
     scene.Destroy(copy, clip->Length());
@@ -148,12 +150,35 @@ void GE::PlaySFX(std::string_view sfx) {
 
 void GE::SetVolume(float newVolume) {
     volume = newVolume;
+    ApplyVolumes();
+    GetEngine().Prefs().SetFloat("volume", newVolume);
+}
+
+void GE::SetMusicVolume(float newVolume) {
+    musicVolume = std::clamp(newVolume, 0.0f, 1.0f);
+    ApplyVolumes();
+    player_settings::SetChannelVolume(GetEngine().Prefs(), player_settings::kMusicVolumeKey,
+                                      musicVolume);
+}
+
+void GE::SetSfxVolume(float newVolume) {
+    sfxVolume = std::clamp(newVolume, 0.0f, 1.0f);
+    ApplyVolumes();
+    player_settings::SetChannelVolume(GetEngine().Prefs(), player_settings::kSfxVolumeKey,
+                                      sfxVolume);
+}
+
+// Every active source takes its kind's level at once: the two music sources the music's, every
+// other one (the effect copies still sounding) the effects'.
+void GE::ApplyVolumes() {
     for (engine::AudioSource* source :
-         GetObject().GetScene().FindObjectsOfType<engine::AudioSource>())
-        if (source->IsActiveAndEnabled()) source->SetVolume(newVolume);
+         GetObject().GetScene().FindObjectsOfType<engine::AudioSource>()) {
+        if (!source->IsActiveAndEnabled()) continue;
+        const bool music = source == musicSource.Get() || source == galMusicSource.Get();
+        source->SetVolume(music ? MusicLevel() : SfxLevel());
+    }
     // Game music stays silent under story music.
     if (galMusicSource && galMusicSource->IsPlaying() && musicSource) musicSource->SetVolume(0);
-    GetEngine().Prefs().SetFloat("volume", newVolume);
 }
 
 void GE::PlayFadeInOut() {
