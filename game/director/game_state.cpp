@@ -1,6 +1,7 @@
 #include "game/director/game_state.h"
 
 #include <array>
+#include <ostream>
 #include <utility>
 
 namespace lumo {
@@ -16,6 +17,10 @@ constexpr std::array<std::pair<GameState, std::string_view>, 5> kNames{{
 }};
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, GameState state) {
+    return out << GameStateName(state);
+}
 
 std::string_view GameStateName(GameState state) {
     for (const auto& [value, name] : kNames)

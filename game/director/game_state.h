@@ -2,6 +2,7 @@
 // The director's mode: which part of the story is on screen.
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,8 @@ enum class GameState : std::int32_t {
 
 // "Menu", "FillGame", "BoxPuz", "Music", "GameFinish"; "?" for any other value.
 std::string_view GameStateName(GameState state);
+// Writes the name, so logs and test listings show a mode as a word.
+std::ostream& operator<<(std::ostream& out, GameState state);
 // The mode of one of those names (exact spelling), or nothing.
 std::optional<GameState> GameStateFromName(std::string_view name);
 

@@ -17,13 +17,6 @@
 #include "engine/input/key.h"
 #include "tests/support/game_run.h"
 
-namespace lumo {
-// Cases print as their mode's name, so the listing never shows bytes.
-void PrintTo(GameState state, std::ostream* os) {
-    *os << GameStateName(state);
-}
-}  // namespace lumo
-
 namespace {
 
 using lumo::GameState;
