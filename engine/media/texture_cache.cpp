@@ -30,6 +30,11 @@ TexturePtr TextureCache::FromImage(std::string name, Image image) {
     return texture;
 }
 
+TexturePtr TextureCache::Adopt(TexturePtr texture) {
+    if (!texture) return nullptr;
+    return made_.try_emplace(texture->name, texture).first->second;
+}
+
 void TextureCache::SetRenderer(platform::Renderer* renderer) {
     if (renderer == renderer_) return;
     uploaded_.clear();

@@ -40,6 +40,9 @@ class TextureCache {
     // dumps. The first picture given a name keeps it: asking again with that name (a rebuilt
     // scene) returns the same texture, so a reload never piles up copies.
     TexturePtr FromImage(std::string name, Image image);
+    // A picture decoded elsewhere and shared as it is, with the same rule for names. The cache
+    // keeps it alive, so its renderer copy can never be mistaken for a later picture's.
+    TexturePtr Adopt(TexturePtr texture);
     std::size_t MadeCount() const { return made_.size(); }
 
     // Renderer textures belong to one renderer: attaching another forgets the old copies, which
@@ -53,7 +56,7 @@ class TextureCache {
   private:
     const ResourceLoader& loader_;
     std::unordered_map<std::string, TexturePtr> byName_;
-    std::unordered_map<std::string, TexturePtr> made_;  // from FromImage, alive with their uploads
+    std::unordered_map<std::string, TexturePtr> made_;  // made or adopted, alive with their uploads
     platform::Renderer* renderer_ = nullptr;
     std::unordered_map<const Texture*, platform::TextureId> uploaded_;
 };

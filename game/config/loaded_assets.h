@@ -1,19 +1,18 @@
 #pragma once
 // What the catalogues hold. Pictures are kept decoded together with the resource they came from,
-// so the texture cache can later take them over by name without reading any file again.
+// as the textures windows show: the texture cache adopts them as they are, without reading any
+// file again or copying a pixel.
 
 #include <memory>
 #include <string>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/media/image.h"
+#include "engine/media/texture_cache.h"
 
 namespace lumo {
 
-struct LoadedImage {
-    std::string name;  // the resource it was read from, e.g. "external/images/bg/room"
-    engine::Image image;
-};
+// `name` is the resource it was read from, e.g. "external/images/bg/room".
+using LoadedImage = engine::Texture;
 
 // Absent (nullptr) means "no picture" / "no sound": callers show or play nothing.
 using ImageRef = std::shared_ptr<const LoadedImage>;

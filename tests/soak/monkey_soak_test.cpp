@@ -1,16 +1,19 @@
 // A monkey plays every mode on the bundled content: seeded random clicks, right clicks, taps,
 // wheel turns and keys, one simulated minute per mode by default (LUMO_SOAK_MINUTES sets more; a
 // local run takes 10). Nothing may crash or trip the sanitizers, and outside the sanitized build
-// peak memory must stay flat: the peak of the last tenth of the run within 2 MB of the first.
+// peak heap memory must stay flat: the peak of the last tenth of the run within 2 MB of the peak
+// of the first half. The first half is the baseline because reaching a screen for the first time
+// (the monkey finds the menu's start button about a minute in) rightly costs memory once; a leak
+// shows as a last tenth above everything before it.
 // A press on "quit" ends that game; the monkey starts it again, as a player would.
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -26,12 +29,12 @@ double SoakMinutes() {
     return 1;
 }
 
-// Resident memory of this process now, in kilobytes.
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return 0;
+// Bytes the game holds on the heap now, in kilobytes. Live allocations rather than resident
+// pages: the resident figure moves with transparent huge pages, the page cache and which code a run
+// reaches first, none of which says anything about a leak, while this one repeats exactly.
+long HeapKilobytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 constexpr std::array kKeys = {engine::Key::Space,   engine::Key::Enter,  engine::Key::Escape,
@@ -83,18 +86,18 @@ TEST_P(MonkeySoak, PlaysForMinutesWithoutACrashAndWithFlatMemory) {
                 break;
         }
         t += std::max(run.E().GetTime().unscaledTime - before, 1.0 / 60);
-        const long resident = ResidentKilobytes();
-        if (t <= total / 10) firstPeak = std::max(firstPeak, resident);
-        if (t >= total * 9 / 10) lastPeak = std::max(lastPeak, resident);
+        const long heap = HeapKilobytes();
+        if (t <= total / 2) firstPeak = std::max(firstPeak, heap);
+        if (t >= total * 9 / 10) lastPeak = std::max(lastPeak, heap);
     }
     std::printf(
-        "soak %s: %.1f simulated minutes, %d restarts, peak memory %.1f MB in the first "
-        "tenth, %.1f MB in the last\n",
+        "soak %s: %.1f simulated minutes, %d restarts, peak heap %.1f MB in the first "
+        "half, %.1f MB in the last tenth\n",
         lumo::GameStateName(GetParam()).data(), total / 60, restarts, firstPeak / 1024.0,
         lastPeak / 1024.0);
 #ifndef LUMO_SANITIZE
     // The sanitizers keep freed memory in quarantine, so the figure only means something here.
-    EXPECT_LE(lastPeak - firstPeak, 2 * 1024) << "peak memory grew by more than 2 MB";
+    EXPECT_LE(lastPeak - firstPeak, 2 * 1024) << "peak heap grew by more than 2 MB";
 #endif
 }
 
