@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/engine.h"
+#include "engine/ui/ui_image.h"
 #include "game/config/player_settings.h"
 #include "game/dialogue/history_ui.h"
-#include "game/director/ge.h"
+#include "game/menu/setting_look.h"
 #include "game/menu/window_widgets.h"
 
 namespace lumo {
@@ -35,61 +38,118 @@ std::string SettingUI::TextSpeedCaption(float charactersPerSecond) {
 
 void SettingUI::CodeGenBindMembers() {
     engine::Object& self = GetObject();
-    m_sliderSound = BindSlider(self, "root/bg/content/m_sliderSound",
-                               [this](float value) { OnSliderSoundChange(value); });
-    m_sliderMusic = BindSlider(self, "root/bg/content/m_sliderMusic",
-                               [this](float value) { OnSliderMusicChange(value); });
-    m_sliderSfx = BindSlider(self, "root/bg/content/m_sliderSfx",
-                             [this](float value) { OnSliderSfxChange(value); });
-    m_sliderTextSpeed = BindSlider(self, "root/bg/content/m_sliderTextSpeed",
-                                   [this](float value) { OnSliderTextSpeedChange(value); });
-    m_lblTextSpeed = BindWidget<engine::Label>(self, "root/bg/content/m_lblTextSpeed");
+    pages_.clear();
+    for (const SettingPageInfo& info : SettingPages()) {
+        engine::Object* page = self.Find("root/bg/content/pages/" + SettingPageObject(info));
+        if (!page) continue;  // a page without rows is not built
+        BoundPage bound{&info, page, nullptr};
+        const SettingPage which = info.page;
+        bound.tab = BindButton(self, "root/bg/content/tabs/" + SettingTabObject(info),
+                               [this, which] { ShowPage(which); });
+        pages_.push_back(bound);
+    }
+    rows_.clear();
+    rows_.reserve(SettingRows().size());  // the handlers keep pointers into it
+    for (const SettingRow& row : SettingRows()) BindRow(row);
+    auto slider = [this](std::string_view name) -> engine::Slider* {
+        for (BoundRow& bound : rows_)
+            if (bound.row->name == name) return bound.slider.Get();
+        return nullptr;
+    };
+    m_sliderSound = slider("Sound");
+    m_sliderMusic = slider("Music");
+    m_sliderSfx = slider("Sfx");
+    m_sliderTextSpeed = slider("TextSpeed");
+    if (const SettingRow* speed = FindSettingRow("TextSpeed"))
+        m_lblTextSpeed = BindWidget<engine::Label>(self, SettingValuePath(*speed));
     m_btnClose = BindButton(self, "root/bg/content/m_btnClose", [this] { OnButtonCloseClick(); });
     m_btnHistory =
         BindButton(self, "root/bg/content/m_btnHistory", [this] { OnButtonHistoryClick(); });
     m_btnMainUI =
         BindButton(self, "root/bg/content/m_btnMainUI", [this] { OnButtonMainUIClick(); });
+    ShowPage(page_);
+}
+
+void SettingUI::BindRow(const SettingRow& row) {
+    engine::Object& self = GetObject();
+    BoundRow& bound = rows_.emplace_back();
+    bound.row = &row;
+    const std::size_t at = rows_.size() - 1;
+    const std::string path = SettingControlPath(row);
+    switch (row.control) {
+        case SettingControl::Slider:
+            bound.slider =
+                BindSlider(self, path, [this, at](float v) { OnRowChange(rows_[at], v); });
+            break;
+        case SettingControl::Switch:
+            bound.toggle = BindWidget<engine::Toggle>(self, path);
+            if (bound.toggle)
+                bound.toggle->SetOnValueChanged(
+                    [this, at](bool on) { OnRowChange(rows_[at], on ? 1.0f : 0.0f); });
+            break;
+        case SettingControl::Choice:
+            for (std::size_t i = 0; i < row.choices.size(); ++i) {
+                engine::Toggle* option = BindWidget<engine::Toggle>(
+                    self, path + "/" + SettingChoiceOptionObject(static_cast<int>(i)));
+                bound.options.emplace_back(option);
+                if (!option) continue;
+                // Choosing the chosen option again keeps it chosen.
+                option->SetOnValueChanged([this, at, i](bool on) {
+                    BoundRow& r = rows_[at];
+                    if (!on) {
+                        if (r.options[i]) r.options[i]->SetIsOnWithoutNotify(true);
+                        ShowRow(r, static_cast<float>(i));
+                        return;
+                    }
+                    OnRowChange(r, static_cast<float>(i));
+                });
+            }
+            break;
+    }
+    if (row.valueCaption) bound.value = BindWidget<engine::Label>(self, SettingValuePath(row));
+}
+
+void SettingUI::OnRowChange(BoundRow& bound, float value) {
+    if (bound.row->write) bound.row->write(GetEngine(), value);
+    ShowRow(bound, value);
+}
+
+void SettingUI::ShowRow(BoundRow& bound, float value) {
+    const SettingRow& row = *bound.row;
+    if (bound.slider) bound.slider->SetValueWithoutNotify(value);
+    if (bound.toggle) {
+        bound.toggle->SetIsOnWithoutNotify(value >= 0.5f);
+        ShowSwitchLook(*bound.toggle, true);
+    }
+    const int chosen = static_cast<int>(std::lround(value));
+    for (std::size_t i = 0; i < bound.options.size(); ++i) {
+        if (!bound.options[i]) continue;
+        bound.options[i]->SetIsOnWithoutNotify(static_cast<int>(i) == chosen);
+        ShowSwitchLook(*bound.options[i]);
+    }
+    if (bound.value && row.valueCaption) bound.value->SetText(row.valueCaption(value));
+}
+
+void SettingUI::ShowPage(SettingPage page) {
+    page_ = page;
+    for (BoundPage& bound : pages_) {
+        const bool shown = bound.info->page == page;
+        if (bound.page) bound.page->SetActive(shown);
+        if (bound.tab) ShowTabLook(*bound.tab, shown);
+    }
 }
 
 void SettingUI::OnShow() {
     BaseWindowGeneric::OnShow();
-    if (GE* ge = GE::I()) {
-        if (m_sliderSound) m_sliderSound->SetValueWithoutNotify(ge->volume);
-        if (m_sliderMusic) m_sliderMusic->SetValueWithoutNotify(ge->musicVolume);
-        if (m_sliderSfx) m_sliderSfx->SetValueWithoutNotify(ge->sfxVolume);
-    }
-    const float speed = player_settings::TextSpeed(GetEngine().Prefs());
-    if (m_sliderTextSpeed) m_sliderTextSpeed->SetValueWithoutNotify(StepOfTextSpeed(speed));
-    ShowTextSpeed(speed);
+    for (BoundRow& bound : rows_)
+        if (bound.row->read) ShowRow(bound, bound.row->read(GetEngine()));
+    ShowPage(page_);
     GetEngine().GetTime().timeScale = 0;
 }
 
 void SettingUI::OnClose() {
     BaseWindowGeneric::OnClose();
     GetEngine().GetTime().timeScale = 1;
-}
-
-void SettingUI::OnSliderSoundChange(float value) {
-    if (GE* ge = GE::I()) ge->SetVolume(value);
-}
-
-void SettingUI::OnSliderMusicChange(float value) {
-    if (GE* ge = GE::I()) ge->SetMusicVolume(value);
-}
-
-void SettingUI::OnSliderSfxChange(float value) {
-    if (GE* ge = GE::I()) ge->SetSfxVolume(value);
-}
-
-// Stored at once; the dialogue reads it at every typing step, so the next line types at it.
-void SettingUI::OnSliderTextSpeedChange(float value) {
-    const float speed = TextSpeedOfStep(value);
-    player_settings::SetTextSpeed(GetEngine().Prefs(), speed);
-    ShowTextSpeed(speed);
-}
-
-void SettingUI::ShowTextSpeed(float charactersPerSecond) {
-    if (m_lblTextSpeed) m_lblTextSpeed->SetText(TextSpeedCaption(charactersPerSecond));
 }
 
 void SettingUI::OnButtonCloseClick() {
@@ -104,6 +164,12 @@ void SettingUI::OnButtonHistoryClick() {
 void SettingUI::OnButtonMainUIClick() {
     GetEngine().GetTime().timeScale = 1;
     GetEngine().ReloadScene();
+}
+
+void SettingUI::Dump(nlohmann::json& entry) const {
+    BaseWindowGeneric::Dump(entry);
+    for (const BoundPage& bound : pages_)
+        if (bound.info->page == page_) entry["state"] = {{"page", std::string(bound.info->name)}};
 }
 
 }  // namespace lumo

@@ -14,6 +14,7 @@
 #include "game/scene/menu_windows_scene.h"
 #include "game/scene/music_game_scene.h"
 #include "game/scene/screens_scene.h"
+#include "game/scene/setting_window_scene.h"
 
 namespace lumo {
 
@@ -33,7 +34,7 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     BuildTutorialUI(scene);
     BuildCatalogyUI(scene);
     BuildAboutUI(scene);
-    BuildSettingUI(scene);
+    BuildSettingUI(scene, options);
     BuildHistoryUI(scene);
     BuildConfirmUI(scene);
     BuildGameFinishUI(scene);

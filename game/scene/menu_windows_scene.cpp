@@ -10,15 +10,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "engine/ui/ui_image.h"
-#include "game/config/player_settings.h"
 #include "game/director/mode_screen.h"
 #include "game/menu/about_ui.h"
 #include "game/menu/confirm_ui.h"
 #include "game/menu/locked_look.h"
 #include "game/menu/menu_ui.h"
-#include "game/menu/setting_ui.h"
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_widgets.h"
@@ -146,46 +143,6 @@ engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot) {
 
     window->AddComponent<MenuUI>();
     return root->AddComponent<engine::Animator>(MenuShowAnimation(*root));
-}
-
-void BuildSettingUI(engine::Scene& scene) {
-    engine::Object* window = MakeWindowObject(scene, "SettingUI", canvas_order::kSettings);
-    engine::Object* root = MakeWindowRoot(scene, window);
-    MakeCover(scene, root, "dimmer", palette::kDimmer);
-    engine::Object* bg = &MakePanel(scene, root, "bg", {620, 600})->GetObject();
-    MakeLabel(scene, bg, "title", {0, 26, 620, 50}, "设置", 36, palette::kText,
-              HorizontalAlign::Center);
-    engine::Object* content = scene.CreateObject("content", bg);
-    Stretch(*content, 40, 96, 40, 24);
-    // One row a setting: its name, its slider, and for the text speed the speed in words. The
-    // music and the effects sit under the master volume, indented, as parts of it.
-    auto row = [&](const std::string& name, const char* caption, float indent, float y) {
-        MakeLabel(scene, content, name + "Label", {indent, y, 150 - indent, 40}, caption, 26,
-                  indent > 0 ? palette::kTextSoft : palette::kText, HorizontalAlign::Left,
-                  VerticalAlign::Middle);
-    };
-    row("sound", "音量", 0, 0);
-    MakeSlider(scene, content, "m_sliderSound", {150, 10, 390, 20}, 1);
-    row("music", "音乐", 24, 54);
-    MakeSlider(scene, content, "m_sliderMusic", {150, 64, 390, 20}, 1);
-    row("sfx", "音效", 24, 108);
-    MakeSlider(scene, content, "m_sliderSfx", {150, 118, 390, 20}, 1);
-    row("textSpeed", "文字速度", 0, 172);
-    engine::Slider* speed = MakeSlider(scene, content, "m_sliderTextSpeed", {150, 182, 250, 20},
-                                       SettingUI::kTextSpeedSlowestStep);
-    speed->SetRange(SettingUI::kTextSpeedSlowestStep, SettingUI::kTextSpeedInstantStep);
-    speed->SetWholeNumbers(true);
-    speed->SetValueWithoutNotify(SettingUI::kTextSpeedSlowestStep);
-    MakeLabel(scene, content, "m_lblTextSpeed", {414, 172, 126, 40},
-              SettingUI::TextSpeedCaption(player_settings::kTextSpeedDefault), 22,
-              palette::kTextSoft, HorizontalAlign::Right, VerticalAlign::Middle);
-    MakeButton(scene, content, "m_btnHistory", {0, 250, 260, 58}, "对话记录", ButtonKind::Normal);
-    MakeButton(scene, content, "m_btnMainUI", {280, 250, 260, 58}, "返回主菜单",
-               ButtonKind::Normal);
-    MakeButton(scene, content, "m_btnClose", {140, 340, 260, 58}, "继续", ButtonKind::Primary);
-    MakeLabel(scene, content, "paused", {0, 414, 540, 30}, "游戏已暂停", 20, palette::kTextSoft,
-              HorizontalAlign::Center);
-    window->AddComponent<SettingUI>();
 }
 
 void BuildAboutUI(engine::Scene& scene) {

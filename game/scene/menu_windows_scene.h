@@ -1,5 +1,5 @@
 #pragma once
-// The menu, settings, about and confirmation windows of the game scene.
+// The menu, about and confirmation windows of the game scene.
 
 namespace engine {
 class Animator;
@@ -12,7 +12,6 @@ namespace lumo {
 // The main menu, seen while `menuRoot` is active. Returns the animator whose "show" state
 // brings the menu in.
 engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot);
-void BuildSettingUI(engine::Scene& scene);
 void BuildAboutUI(engine::Scene& scene);
 void BuildConfirmUI(engine::Scene& scene);
 

@@ -20,10 +20,12 @@ constexpr const char* kLine = "一二三四五六七八九十一二三四五六�
 class TextSpeed : public StoryTest {
   protected:
     // Moves the settings window's text speed slider to `step` the way the player does: the
-    // window opened with Escape, a click on the slider's track, the window closed again.
+    // window opened with Escape, its dialogue page chosen, a click on the slider's track, the
+    // window closed again.
     void ChooseStep(float step) {
         run->D().PressKey(engine::Key::Escape);
         ASSERT_TRUE(SettingUI::I()->IsShown());
+        run->Click("SettingUI/root/bg/content/tabs/tab_reading");
         engine::Slider& slider = *SettingUI::I()->m_sliderTextSpeed;
         const engine::Rect track = slider.TrackRect();
         // Just inside the track's ends, so the first and the last step are clicks on it too.

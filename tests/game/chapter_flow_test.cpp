@@ -122,7 +122,8 @@ TEST(ChapterFlow, TheSliderAppliesAndStoresTheVolume) {
     run.D().WaitSeconds(1);  // a fade still running keeps its target: let the music come in
     run.Click("MenuUI/root/menus/m_btnSetting");
     ASSERT_TRUE(SettingsShown());
-    engine::Object* sliderObject = run.Find("SettingUI/root/bg/content/m_sliderSound");
+    engine::Object* sliderObject =
+        run.Find("SettingUI/" + SettingControlPath(*FindSettingRow("Sound")));
     ASSERT_NE(sliderObject, nullptr);
     auto* slider = sliderObject->GetComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(slider->Value(), 1.0f) << "the slider opens on the current volume";
