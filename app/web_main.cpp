@@ -60,18 +60,25 @@ class WebGame {
 bool WebGame::Start(const lumo::app::WebOptions& options, bool storageLoaded) {
     std::string error;
     window_ = engine::platform::WebWindow::ForCanvas(kCanvas, error);
-    if (window_) renderer_ = engine::platform::WebGlRenderer::ForCanvas(kCanvas, error);
-    if (!renderer_) {
+    if (!window_) {
         std::fprintf(stderr, "lumo: cannot start in this page (%s)\n", error.c_str());
-        web::ShowFailure(error);
+        web::ShowFailure(web::Failure::Broken, error);
         return false;
     }
+    renderer_ = engine::platform::WebGlRenderer::ForCanvas(kCanvas, error);
+    if (!renderer_) {
+        std::fprintf(stderr, "lumo: cannot draw in this browser (%s)\n", error.c_str());
+        web::ShowFailure(web::Failure::NoWebGl, error);
+        return false;
+    }
+    web::MarkTimeline("lumo-renderer-ready");
     engine::EngineOptions e;
     e.headless = false;
     e.assetsRoot = kAssets;
     e.preferencesFile = kPreferencesFile;
     e.audioSampleRate = engine::platform::WebAudioOutput::kSampleRate;
     engine_ = std::make_unique<engine::Engine>(e);
+    web::MarkTimeline("lumo-engine-ready");
     engine::Log& log = engine_->GetLog();
     if (!storageLoaded) log.Write("browser storage could not be read; starting without records");
     for (const std::string& problem : options.problems) log.Write(problem);
@@ -81,6 +88,15 @@ bool WebGame::Start(const lumo::app::WebOptions& options, bool storageLoaded) {
     if (!audio_) log.Write("no sound (" + error + "); playing silently");
     engine_->AttachWindow(window_.get());
     engine_->AttachRenderer(renderer_.get());
+    renderer_->OnContextLost(
+        [&log] { log.Write("the drawing context was lost; the game runs on"); });
+    // The context came back without the pictures: attached afresh, the renderer is given every
+    // picture and glyph page again as the next frame draws them.
+    renderer_->OnContextRestored([this] {
+        engine_->AttachRenderer(nullptr);
+        engine_->AttachRenderer(renderer_.get());
+        engine_->GetLog().Write("the drawing context is back; drawing again");
+    });
     if (audio_)
         engine_->AttachAudioOutput(audio_.get(),
                                    engine::platform::WebAudioOutput::kTargetQueuedFrames);
@@ -89,6 +105,7 @@ bool WebGame::Start(const lumo::app::WebOptions& options, bool storageLoaded) {
     driver_ = std::make_unique<engine::Driver>(*engine_);
     engine_->LoadScene(
         [scene = options.scene](engine::Scene& s) { lumo::BuildGameScene(s, scene); });
+    web::MarkTimeline("lumo-scene-built");
     return true;
 }
 

@@ -13,12 +13,24 @@ target_compile_options(engine_web PRIVATE ${LUMO_WARNINGS})
 # The page's JavaScript halves of the backend.
 set(LUMO_WEB_LIBRARIES ${LUMO_WEB_DIR}/lumo_audio.js ${LUMO_WEB_DIR}/lumo_page.js)
 
-# The bundled content (its font included), packed into lumo.data and mounted at /assets.
+# The bundled content (its font included) in the browser's own smaller encodings
+# (tools/make-web-content), packed into lumo.data and mounted at /assets.
 file(GLOB_RECURSE LUMO_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
-set(LUMO_PRELOAD "SHELL:--preload-file ${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets")
+set(LUMO_WEB_CONTENT ${CMAKE_BINARY_DIR}/content)
+set(LUMO_WEB_CONTENT_TOOL ${CMAKE_CURRENT_SOURCE_DIR}/tools/make-web-content)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
+  COMMAND ${LUMO_WEB_CONTENT_TOOL} ${CMAKE_CURRENT_SOURCE_DIR}/assets ${LUMO_WEB_CONTENT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
+  DEPENDS ${LUMO_ASSET_FILES} ${LUMO_WEB_CONTENT_TOOL}
+  COMMENT "Making the browser's copy of the content"
+  VERBATIM)
+add_custom_target(lumo_web_content DEPENDS ${CMAKE_BINARY_DIR}/content.stamp)
+set(LUMO_PRELOAD "SHELL:--preload-file ${LUMO_WEB_CONTENT}@/assets")
 
 add_executable(lumo_web app/web_main.cpp app/web_options.cpp)
 target_link_libraries(lumo_web PRIVATE game engine_web)
+add_dependencies(lumo_web lumo_web_content)
 target_compile_options(lumo_web PRIVATE ${LUMO_WARNINGS})
 set(LUMO_WEB_LINK_FLAGS
   -sENVIRONMENT=web
@@ -33,7 +45,8 @@ foreach(library ${LUMO_WEB_LIBRARIES})
   list(APPEND LUMO_WEB_LINK_FLAGS "SHELL:--js-library ${library}")
 endforeach()
 target_link_options(lumo_web PRIVATE ${LUMO_WEB_LINK_FLAGS})
-string(REPLACE ";" "\;" LUMO_WEB_LINK_DEPENDS "${LUMO_ASSET_FILES};${LUMO_WEB_LIBRARIES}")
+string(REPLACE ";" "\;" LUMO_WEB_LINK_DEPENDS
+  "${CMAKE_BINARY_DIR}/content.stamp;${LUMO_WEB_LIBRARIES}")
 set_target_properties(lumo_web PROPERTIES
   OUTPUT_NAME lumo
   SUFFIX .js

@@ -7,10 +7,11 @@ LUMO_GAME_PACKAGES="cmake ninja-build make g++ pkg-config libsdl2-dev libstb-dev
 # installed desktop files and manual page.
 LUMO_DEVELOPER_PACKAGES="libgtest-dev libbenchmark-dev desktop-file-utils appstream groff-base jq"
 LUMO_PACKAGES="$LUMO_GAME_PACKAGES $LUMO_DEVELOPER_PACKAGES"
-# The browser build (./play --web) needs emscripten; the browser test also a headless browser and
+# The browser build (./play --web) needs emscripten, and the encoders of its smaller copy of the
+# content (tools/make-web-content); the browser test also a headless browser and
 # a client of its DevTools protocol.
-LUMO_WEB_BUILD_PACKAGES="emscripten"
-LUMO_WEB_TEST_PACKAGES="emscripten chromium python3-websocket"
+LUMO_WEB_BUILD_PACKAGES="emscripten vorbis-tools sox pngquant"
+LUMO_WEB_TEST_PACKAGES="$LUMO_WEB_BUILD_PACKAGES chromium python3-websocket"
 # The performance report (bench/report) only: a virtual display, a screen grabber, the timer
 # and the debugger that names the threads' starters. Neither ./play nor ./test needs them.
 LUMO_REPORT_PACKAGES="xvfb x11-apps xdotool time gdb binutils"

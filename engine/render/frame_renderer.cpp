@@ -49,8 +49,12 @@ void FrameRenderer::GatherCanvases() {
 
 void FrameRenderer::UploadGlyphs() {
     GlyphAtlas& atlas = engine_.Fonts().Atlas();
-    if (!atlas.HasDirty()) return;
     const int size = atlas.PageSize();
+    // Pages the renderer has not got are made whole from the atlas: it was attached after they
+    // were drawn into, or it lost every texture (a browser's lost drawing context).
+    for (int page = static_cast<int>(pages_.size()); page < atlas.PageCount(); ++page)
+        pages_.push_back(renderer_->CreateTexture(size, size, atlas.PagePixels(page).data()));
+    if (!atlas.HasDirty()) return;
     for (const AtlasDirtyRegion& d : atlas.TakeDirty()) {
         auto page = static_cast<std::size_t>(d.page);
         if (pages_.size() <= page) pages_.resize(page + 1, 0);

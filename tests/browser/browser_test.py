@@ -119,6 +119,11 @@ class Game:
         return self.wait(lambda: self.shown("MenuUI") and self.state("GE")["gameState"] == "Menu",
                          30)
 
+    def said(self, text):
+        """Whether the page has printed a line with `text` (its lines arrive with answers)."""
+        self.page.evaluate("0")
+        return any(text in line for line in self.page.console)
+
     def frames_drawn(self):
         return self.page.evaluate("Module.lumoStats.frames")
 
@@ -267,8 +272,44 @@ def desktop_checks(run, browser, url):
         expect(game.wait(lambda: not game.shown("SettingUI"), 5),
                "Escape did not close the settings again")
 
+    def context_loss_keeps_the_game():
+        # The browser takes the drawing context away and gives it back (WEBGL_lose_context does
+        # what a phone short of memory does): the game runs on meanwhile and then draws the same
+        # menu again, pictures and text, as it was before.
+        expect(game.menu_shown() and game.settle(), "the menu is not up and still")
+        before = png_pixels.read_png(page.screenshot_png())
+        expect(page.evaluate(
+            "(function () { var canvas = document.getElementById('canvas');"
+            "var gl = canvas.getContext('webgl2') || canvas.getContext('webgl');"
+            "window.lumoLoseContext = gl && gl.getExtension('WEBGL_lose_context');"
+            "if (!window.lumoLoseContext) return false;"
+            "window.lumoLoseContext.loseContext(); return true; })()"),
+            "this browser cannot take a context away (no WEBGL_lose_context)")
+        expect(game.wait(lambda: game.said("drawing context was lost"), 5),
+               "the game never heard that its context was lost")
+        frame = game.dump()["frame"]
+        expect(game.wait(lambda: game.dump()["frame"] > frame + 10, 5),
+               "the game stopped while its context was lost")
+        expect(game.state("GE")["gameState"] == "Menu", "the game left the menu meanwhile")
+        drawn = game.frames_drawn()
+        page.evaluate("window.lumoLoseContext.restoreContext()")
+        expect(game.wait(lambda: game.said("drawing context is back"), 5),
+               "the game never heard that its context came back")
+        expect(game.wait(lambda: game.frames_drawn() > drawn, 5), "nothing drawn after it came back")
+        expect(game.settle(), "the menu never stopped animating")
+        after = png_pixels.read_png(page.screenshot_png())
+        expect((after.width, after.height) == (before.width, before.height),
+               "the page changed size")
+        differ = [(x, y) for y in range(0, before.height, 2) for x in range(0, before.width, 2)
+                  if not close_to(after.pixel(x, y), before.pixel(x, y), 3)]
+        expect(not differ, "%d points differ from the menu before the loss, the first at %s"
+               % (len(differ), differ[:1]))
+        same_colours_as_desktop(game, run.reference, "restored")
+
     run.check("desktop: the menu is drawn with the game's colours", menu_drawn)
     run.check("desktop: silent until the first gesture", silent_before_gesture)
+    run.check("desktop: a lost drawing context comes back with the same menu",
+              context_loss_keeps_the_game)
     run.check("desktop: a click on the start button opens the first dialogue",
               click_starts_dialogue)
     run.check("desktop: sound starts after the first gesture", sound_after_gesture)

@@ -25,8 +25,8 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  lumo_page_fail: function (textPointer) {
-    if (Module.onFail) Module.onFail(UTF8ToString(textPointer));
+  lumo_page_fail: function (kindPointer, detailPointer) {
+    if (Module.onFail) Module.onFail(UTF8ToString(kindPointer), UTF8ToString(detailPointer));
   },
 
   lumo_page_show_upright_hint: function (shown) {
@@ -43,6 +43,10 @@ mergeInto(LibraryManager.library, {
       performance.mark('lumo-first-frame');
       if (Module.onFirstFrame) Module.onFirstFrame();
     }
+  },
+
+  lumo_page_mark: function (namePointer) {
+    performance.mark(UTF8ToString(namePointer));
   },
 
   lumo_page_mount_lasting: function (pathPointer) {

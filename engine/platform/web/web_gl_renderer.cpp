@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 
 namespace engine::platform {
@@ -117,11 +118,23 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext(const std::string& selector, int v
     return emscripten_webgl_create_context(selector.c_str(), &attributes);
 }
 
+// Answering true keeps the browser's default from happening: for a lost context the default is
+// never to give it back.
+EM_BOOL OnLost(int, const void*, void* renderer) {
+    static_cast<WebGlRenderer*>(renderer)->LoseContext();
+    return EM_TRUE;
+}
+
+EM_BOOL OnRestored(int, const void*, void* renderer) {
+    static_cast<WebGlRenderer*>(renderer)->RestoreContext();
+    return EM_TRUE;
+}
+
 }  // namespace
 
 std::unique_ptr<WebGlRenderer> WebGlRenderer::ForCanvas(const std::string& selector,
                                                         std::string& error) {
-    std::unique_ptr<WebGlRenderer> renderer(new WebGlRenderer());
+    std::unique_ptr<WebGlRenderer> renderer(new WebGlRenderer(selector));
     renderer->context_ = CreateContext(selector, 2);
     renderer->webglVersion_ = 2;
     if (renderer->context_ <= 0) {
@@ -134,7 +147,35 @@ std::unique_ptr<WebGlRenderer> WebGlRenderer::ForCanvas(const std::string& selec
     }
     emscripten_webgl_make_context_current(renderer->context_);
     if (!renderer->Init(error)) return nullptr;
+    renderer->ListenForContextLoss();
     return renderer;
+}
+
+void WebGlRenderer::ListenForContextLoss() {
+    emscripten_set_webglcontextlost_callback(selector_.c_str(), this, EM_FALSE, &OnLost);
+    emscripten_set_webglcontextrestored_callback(selector_.c_str(), this, EM_FALSE, &OnRestored);
+}
+
+void WebGlRenderer::LoseContext() {
+    contextLost_ = true;
+    if (lost_) lost_();
+}
+
+void WebGlRenderer::RestoreContext() {
+    contextLost_ = false;
+    // Every name of the old context is gone with it; the engine's ids for them are forgotten, so
+    // nothing can draw with a texture that no longer holds its picture.
+    textures_.clear();
+    program_ = vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
+    emscripten_webgl_make_context_current(context_);
+    std::string error;
+    if (!Init(error)) {
+        // A context given back that cannot run the shader is as good as none: draw nothing.
+        contextLost_ = true;
+        std::fprintf(stderr, "lumo: the drawing context came back unusable (%s)\n", error.c_str());
+        return;
+    }
+    if (restored_) restored_();
 }
 
 bool WebGlRenderer::Init(std::string& error) {
@@ -182,6 +223,8 @@ bool WebGlRenderer::Init(std::string& error) {
 
 WebGlRenderer::~WebGlRenderer() {
     if (context_ <= 0) return;
+    emscripten_set_webglcontextlost_callback(selector_.c_str(), nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextrestored_callback(selector_.c_str(), nullptr, EM_FALSE, nullptr);
     emscripten_webgl_make_context_current(context_);
     for (auto& [id, entry] : textures_) glDeleteTextures(1, &entry.gl);
     if (whiteTexture_ != 0) glDeleteTextures(1, &whiteTexture_);
@@ -224,8 +267,11 @@ void WebGlRenderer::DestroyTexture(TextureId id) {
 }
 
 Size WebGlRenderer::OutputSize() const {
+    // A lost context may say its drawing buffer is empty; the game's layout stays as it was.
+    if (contextLost_) return lastOutputSize_;
     Size size;
     emscripten_webgl_get_drawing_buffer_size(context_, &size.w, &size.h);
+    lastOutputSize_ = size;
     return size;
 }
 
@@ -294,6 +340,7 @@ void WebGlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int
 }
 
 bool WebGlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) {
+    if (contextLost_) return false;
     size = OutputSize();
     if (size.w <= 0 || size.h <= 0) return false;
     const std::size_t row = static_cast<std::size_t>(size.w) * kBytesPerPixel;

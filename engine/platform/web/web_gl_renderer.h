@@ -3,9 +3,11 @@
 // shader for textured, coloured triangles with straight alpha blending, as the desktop draws them.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/platform.h"
@@ -42,16 +44,33 @@ class WebGlRenderer final : public Renderer {
 
     int WebGlVersion() const { return webglVersion_; }
 
+    // The browser may take the drawing context away (a phone short of memory, a graphics reset)
+    // and later give it back without any of its textures. Meanwhile nothing is drawn and the game
+    // runs on; once it is back the renderer makes its shader and buffers again, forgets every
+    // texture and runs `restored`, which must have the engine upload them anew
+    // (Engine::AttachRenderer does). `lost` runs when it goes.
+    void OnContextLost(std::function<void()> lost) { lost_ = std::move(lost); }
+    void OnContextRestored(std::function<void()> restored) { restored_ = std::move(restored); }
+    bool ContextLost() const { return contextLost_; }
+    // What the browser's context events do (public for their handlers).
+    void LoseContext();
+    void RestoreContext();
+
   private:
     struct TextureEntry {
         unsigned gl = 0;
         int w = 0, h = 0;
     };
 
-    WebGlRenderer() = default;
+    explicit WebGlRenderer(std::string selector) : selector_(std::move(selector)) {}
     bool Init(std::string& error);
+    void ListenForContextLoss();
 
+    std::string selector_;
     int context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
+    bool contextLost_ = false;
+    mutable Size lastOutputSize_;  // what a lost context's drawing buffer was
+    std::function<void()> lost_, restored_;
     int webglVersion_ = 0;
     bool uintIndices_ = false;
     unsigned program_ = 0;

@@ -11,9 +11,10 @@ extern "C" {
 char* lumo_page_query_string();
 int lumo_page_is_touch_device();
 void lumo_page_fullscreen(int on);
-void lumo_page_fail(const char* text);
+void lumo_page_fail(const char* kind, const char* detail);
 void lumo_page_show_upright_hint(int shown);
 void lumo_page_frame_drawn();
+void lumo_page_mark(const char* name);
 void lumo_page_mount_lasting(const char* path);
 void lumo_page_save_lasting();
 void lumo_page_reload_when_saved();
@@ -61,8 +62,8 @@ void RequestPageFullscreen(bool on) {
     lumo_page_fullscreen(on ? 1 : 0);
 }
 
-void ShowFailure(const std::string& text) {
-    lumo_page_fail(text.c_str());
+void ShowFailure(Failure failure, const std::string& detail) {
+    lumo_page_fail(failure == Failure::NoWebGl ? "no-webgl" : "broken", detail.c_str());
 }
 
 void ShowUprightHint(bool shown) {
@@ -71,6 +72,10 @@ void ShowUprightHint(bool shown) {
 
 void ReportFrameDrawn() {
     lumo_page_frame_drawn();
+}
+
+void MarkTimeline(const char* name) {
+    lumo_page_mark(name);
 }
 
 void MountLastingFolder(const std::string& path, std::function<void(bool loaded)> ready) {

@@ -14,13 +14,20 @@ std::string QueryString();
 // A phone or tablet: the primary pointer is a finger.
 bool IsTouchDevice();
 void RequestPageFullscreen(bool on);
-// Replaces the loading bar with a line saying why the game cannot run in this browser.
-void ShowFailure(const std::string& text);
+// Why the game cannot start in this page: the browser lacks what it needs (WebGL), or something
+// else went wrong (the page's own files).
+enum class Failure { NoWebGl, Broken };
+// Replaces the loading bar with the player's words for `failure` and the technical `detail` under
+// them in small print.
+void ShowFailure(Failure failure, const std::string& detail);
 // The page's plain "turn the phone" hint over the game.
 void ShowUprightHint(bool shown);
 // Counts a drawn frame on the page (Module.lumoStats); the first one also takes the loading bar
 // away and notes how long the page took to show the game.
 void ReportFrameDrawn();
+// A named mark on the page's performance timeline, for seeing where the time to the first frame
+// goes (the browser test prints them).
+void MarkTimeline(const char* name);
 
 // Mounts browser storage (IndexedDB) at `path` and loads what it held from an earlier visit;
 // `ready` runs once that is done (loaded false: the storage could not be read, and the folder
