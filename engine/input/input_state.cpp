@@ -45,19 +45,27 @@ void InputState::BeginFrame(const std::vector<platform::InputEvent>& events,
             case T::KeyUp:
                 Release(e.key);
                 break;
-            case T::PointerDown:
             case T::TouchDown:
+                if (pointerFinger_) break;
+                pointerFinger_ = e.finger;
+                [[fallthrough]];
+            case T::PointerDown:
                 pointer_ = viewport.WindowToLayout(e.position);
                 touch_ = e.type == T::TouchDown;
                 PressButton(e.type == T::TouchDown ? 0 : static_cast<int>(e.button));
                 break;
-            case T::PointerUp:
             case T::TouchUp:
+                if (pointerFinger_ != e.finger) break;
+                pointerFinger_.reset();
+                [[fallthrough]];
+            case T::PointerUp:
                 pointer_ = viewport.WindowToLayout(e.position);
                 ReleaseButton(e.type == T::TouchUp ? 0 : static_cast<int>(e.button));
                 break;
-            case T::PointerMove:
             case T::TouchMove:
+                if (pointerFinger_ && pointerFinger_ != e.finger) break;
+                [[fallthrough]];
+            case T::PointerMove:
                 pointer_ = viewport.WindowToLayout(e.position);
                 pointerMoved_ = true;
                 break;
@@ -68,6 +76,9 @@ void InputState::BeginFrame(const std::vector<platform::InputEvent>& events,
                 quit_ = true;
                 break;
             case T::WillEnterBackground:
+                // A touch cut short by leaving may never report its end: the next finger to
+                // touch after coming back is the pointer.
+                pointerFinger_.reset();
                 background_ = true;
                 foreground_ = false;
                 break;

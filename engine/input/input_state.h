@@ -4,6 +4,8 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,7 +36,9 @@ class InputState {
     Vec2 PointerPosition() const { return pointer_; }
     bool PointerMoved() const { return pointerMoved_; }
     float WheelDelta() const { return wheel_; }
-    // The last pointer press came from a touch screen.
+    // The last pointer press came from a touch screen. One finger is the pointer: the first to
+    // touch while none does, until it lifts; what other fingers do meanwhile is passed over, so a
+    // second finger can neither move the pointer nor end the first one's press.
     bool PointerIsTouch() const { return touch_; }
     // "Horizontal" and "Vertical": -1, 0 or 1 from the arrows and WASD (right and up positive).
     float GetAxisRaw(std::string_view axis) const;
@@ -62,6 +66,7 @@ class InputState {
     bool pointerMoved_ = false;
     float wheel_ = 0;
     bool touch_ = false;
+    std::optional<std::int64_t> pointerFinger_;  // the finger that is the pointer, while it is down
     bool activity_ = false;
     bool quit_ = false;
     bool background_ = false;

@@ -32,6 +32,10 @@ FILL_CHAPTER = "MenuUI/root/cheat/m_btnFillGame"
 BOX_CHAPTER = "MenuUI/root/cheat/m_btnBoxPuz"
 DIALOGUE_SCREEN = "DialogueUI/root/m_btnScreen"
 TUTORIAL_CLOSE = "TutorialUI/root/bg/m_btnClose"
+HISTORY_BUTTON = "SettingUI/root/bg/content/m_btnHistory"
+HISTORY_LIST = "HistoryUI/root/Image/Scroll View"
+HISTORY_CLOSE = "HistoryUI/root/m_btnClose"
+GALLERY_CLOSE = "CatalogyUI/root/m_btnClose"
 PALETTE = "FillGameUI/root/m_tfRoot/color_%d"
 CELL = "FillGameRoot/FillGame/board/cell_%d"
 # Layout points (1280 x 720) whose colour the page must show as the desktop does: inside the
@@ -247,6 +251,33 @@ def desktop_checks(run, browser, url):
         lead = page.evaluate("Module.lumoAudio.lead")
         run.figures["sound scheduled ahead (ms)"] = lead
 
+    def wheel_scrolls_history():
+        # Enough lines for the history to scroll: each click finishes a line or shows the next.
+        x, y = game.point(DIALOGUE_SCREEN)
+        for _ in range(40):
+            if game.history_length() >= 14 or not game.shown("DialogueUI"):
+                break
+            page.click(x, y)
+            time.sleep(0.15)
+        expect(game.history_length() >= 10, "only %d lines were said" % game.history_length())
+        page.key("Escape", "Escape", 27)
+        expect(game.wait(lambda: game.shown("SettingUI"), 5), "Escape did not open the settings")
+        page.click(*game.point(HISTORY_BUTTON))
+        expect(game.wait(lambda: game.shown("HistoryUI"), 5), "the history did not open")
+        expect(game.settle(), "the history never stopped animating")
+        scroll = lambda: game.obj(HISTORY_LIST)["scroll"]
+        expect(scroll() == 0, "the history opened scrolled to %s" % scroll())
+        wx, wy = game.page_point(640, 360)
+        page.wheel(wx, wy, 240)
+        expect(game.wait(lambda: scroll() > 0, 3), "the wheel did not scroll the history down")
+        down = scroll()
+        page.wheel(wx, wy, -240)
+        expect(game.wait(lambda: scroll() < down, 3), "the wheel did not scroll the history up")
+        page.click(*game.point(HISTORY_CLOSE))
+        expect(game.wait(lambda: not game.shown("HistoryUI"), 5), "the history did not close")
+        page.key("Escape", "Escape", 27)
+        expect(game.wait(lambda: not game.shown("SettingUI"), 5), "the settings did not close")
+
     def chapter_kept_over_reload():
         expect(game.wait(lambda: page.evaluate("Module.lumoStorage.saves") >= 1, 10),
                "the reached chapter was never saved to browser storage")
@@ -313,10 +344,28 @@ def desktop_checks(run, browser, url):
     run.check("desktop: a click on the start button opens the first dialogue",
               click_starts_dialogue)
     run.check("desktop: sound starts after the first gesture", sound_after_gesture)
+    run.check("desktop: the wheel scrolls the dialogue history", wheel_scrolls_history)
     run.check("desktop: a chapter reached before a reload is still unlocked after it",
               chapter_kept_over_reload)
+    def fullscreen_button():
+        button = page.evaluate(
+            "(function () { var b = document.getElementById('fullscreen');"
+            "if (b.hidden) return null; var r = b.getBoundingClientRect();"
+            "return [r.x + r.width / 2, r.y + r.height / 2]; })()")
+        expect(button, "no fullscreen button on the page")
+        page.click(*button)
+        expect(game.wait(lambda: page.evaluate("!!document.fullscreenElement"), 5),
+               "the button did not make the page fullscreen")
+        # The press gives the focus back to the game's canvas.
+        expect(page.evaluate("document.activeElement === document.getElementById('canvas')"),
+               "the button kept the focus")
+        page.click(*button)
+        expect(game.wait(lambda: page.evaluate("!document.fullscreenElement"), 5),
+               "a second press did not leave fullscreen")
+
     run.check("desktop: keys arrive by their code (Escape opens and closes the settings)",
               escape_opens_settings)
+    run.check("desktop: the page's button goes fullscreen and back", fullscreen_button)
     page.close()
 
 
@@ -352,6 +401,10 @@ def webgl1_checks(run, browser, url):
         text = page.wait_for("!document.getElementById('failed').hidden && "
                              "document.getElementById('failed').textContent", 30)
         expect(text and "WebGL" in text, "no word on the page: %r" % text)
+        # Said to the player in their language, with what to do about it.
+        expect("浏览器" in text and "硬件加速" in text, "not the player's words: %r" % text)
+        expect(page.evaluate("document.getElementById('fullscreen').hidden"),
+               "the fullscreen button stays over the failure")
         expect(page.evaluate("document.getElementById('loading').hidden"),
                "the loading bar stays up")
 
@@ -399,6 +452,28 @@ def phone_checks(run, browser, url):
         expect(size == [844 * 3, 390 * 3], "the drawing buffer is %s, not 3x the page" % size)
         expect(game.state("GE")["mobileInput"], "the phone's on-screen controls are off")
         same_colours_as_desktop(game, run.reference, "phone")
+
+    def second_finger_passed_over():
+        # One finger holds the gallery button while a second taps the start button: the second
+        # finger neither starts the story nor ends the first one's press.
+        expect(game.wait(lambda: not game.obj("LoadingCanvas")["activeInHierarchy"], 20),
+               "the loading overlay never went away")
+        expect(game.settle(), "the menu never stopped animating")
+        gx, gy = game.point(GALLERY)
+        sx, sy = game.point(START)
+        page.touch("touchStart", [(1, gx, gy)])
+        page.touch("touchStart", [(1, gx, gy), (2, sx, sy)])
+        page.touch("touchEnd", [(2, sx, sy)])
+        time.sleep(0.4)
+        expect(not game.shown("DialogueUI"), "the second finger's tap started the story")
+        expect(not game.shown("CatalogyUI"), "the second finger's lift ended the first one's press")
+        page.touch("touchEnd", [])
+        expect(game.wait(lambda: game.shown("CatalogyUI"), 5),
+               "the first finger's press did not open the gallery when it lifted")
+        expect(game.settle(), "the gallery never stopped animating")
+        page.tap(*game.point(GALLERY_CLOSE))
+        expect(game.wait(lambda: not game.shown("CatalogyUI"), 5), "the gallery did not close")
+        expect(game.settle(), "the menu never stopped animating")
 
     def taps_play_dialogue():
         x, y = game.point(START)
@@ -470,6 +545,8 @@ def phone_checks(run, browser, url):
     if run.check("phone upright: the hint shows and the game waits", upright_hint):
         run.check("phone landscape: the menu is drawn at 3x with the on-screen controls on",
                   landscape_menu)
+    run.check("phone: a second finger is passed over while the first is down",
+              second_finger_passed_over)
     run.check("phone: taps play the first dialogue, one line a tap", taps_play_dialogue)
     run.check("phone: taps win the fill game's first level", taps_win_first_level)
     page.close()

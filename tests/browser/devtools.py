@@ -166,6 +166,18 @@ class Page:
         self.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
         self.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
+    def touch(self, kind, fingers):
+        """One touch event, fingers given as (id, x, y): "touchStart" and "touchMove" list every
+        finger on the screen, "touchEnd" the fingers that lift (none listed: all of them)."""
+        points = [{"x": x, "y": y, "id": finger, "radiusX": 4, "radiusY": 4, "force": 1}
+                  for finger, x, y in fingers]
+        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def wheel(self, x, y, delta_y):
+        """The mouse wheel turned over a point; a positive delta scrolls down, as a wheel does."""
+        self.call("Input.dispatchMouseEvent", type="mouseWheel", x=x, y=y, deltaX=0,
+                  deltaY=delta_y)
+
     def key(self, code, key, key_code):
         for kind in ("keyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", type=kind, code=code, key=key,

@@ -92,6 +92,59 @@ TEST(InputState, TouchDrivesThePrimaryPointerAndButtonZero) {
     EXPECT_FALSE(in.GetMouseButtonDown(7)) << "unknown buttons are never down";
 }
 
+InputEvent Finger(T type, std::int64_t finger, engine::Vec2 at) {
+    InputEvent e = PointerEvent(type, at);
+    e.finger = finger;
+    return e;
+}
+
+// One finger is the pointer; a second one touching, moving and lifting while the first is down
+// neither moves the pointer nor ends the first one's press.
+TEST(InputState, OnlyTheFirstFingerDownIsThePointer) {
+    struct Step {
+        const char* what;
+        std::vector<InputEvent> events;
+        bool held;      // button 0 after the frame
+        bool released;  // button 0 went up in the frame
+        engine::Vec2 pointer;
+    };
+    const Step steps[] = {
+        {"finger 1 touches", {Finger(T::TouchDown, 1, {100, 100})}, true, false, {100, 100}},
+        {"finger 2 touches", {Finger(T::TouchDown, 2, {900, 500})}, true, false, {100, 100}},
+        {"finger 2 moves", {Finger(T::TouchMove, 2, {950, 550})}, true, false, {100, 100}},
+        {"finger 1 moves", {Finger(T::TouchMove, 1, {120, 110})}, true, false, {120, 110}},
+        {"finger 2 lifts", {Finger(T::TouchUp, 2, {950, 550})}, true, false, {120, 110}},
+        {"finger 1 lifts", {Finger(T::TouchUp, 1, {125, 115})}, false, true, {125, 115}},
+        // With none down, the next finger to touch is the pointer, whatever its number.
+        {"finger 2 touches alone", {Finger(T::TouchDown, 2, {300, 300})}, true, false, {300, 300}},
+        {"finger 1 lifts again", {Finger(T::TouchUp, 1, {0, 0})}, true, false, {300, 300}},
+        {"finger 2 lifts", {Finger(T::TouchUp, 2, {310, 300})}, false, true, {310, 300}},
+    };
+    engine::InputState in;
+    engine::Viewport vp;
+    vp.Resize({1280, 720}, {1280, 720});
+    for (const Step& step : steps) {
+        in.BeginFrame(step.events, vp);
+        EXPECT_EQ(in.GetMouseButton(0), step.held) << step.what;
+        EXPECT_EQ(in.GetMouseButtonUp(0), step.released) << step.what;
+        EXPECT_EQ(in.PointerPosition(), step.pointer) << step.what;
+    }
+}
+
+TEST(InputState, ATouchCutShortByTheBackgroundDoesNotHoldThePointer) {
+    engine::InputState in;
+    engine::Viewport vp;
+    vp.Resize({1280, 720}, {1280, 720});
+    in.BeginFrame({Finger(T::TouchDown, 1, {100, 100})}, vp);
+    InputEvent away;
+    away.type = T::WillEnterBackground;
+    in.BeginFrame({away}, vp);  // the touch's end never came
+    in.BeginFrame({Finger(T::TouchDown, 2, {400, 300})}, vp);
+    EXPECT_EQ(in.PointerPosition(), engine::Vec2(400, 300));
+    in.BeginFrame({Finger(T::TouchUp, 2, {400, 300})}, vp);
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+}
+
 TEST(Viewport, LetterboxMapsWindowPointsOntoTheLayout) {
     engine::Viewport vp;
     // A square window: the 16:9 layout fills the width, with bars above and below.
