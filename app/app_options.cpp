@@ -31,6 +31,9 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
     cli.add_option("--dump", o.dump, "Write the scene as JSON to this file at exit");
     cli.add_option("--screenshot", o.screenshot,
                    "Write a PNG of the last frame to this file at exit");
+    cli.add_option("--frame-log", o.frameLog,
+                   "In a window, keep this file up to date with the seconds run and the frames "
+                   "presented (for bench/report)");
     cli.add_option("--size", size,
                    "Output size WxH (window or headless picture), default 1280x720");
     cli.add_option("--first-mode", o.firstMode,

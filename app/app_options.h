@@ -20,6 +20,7 @@ struct AppOptions {
     std::optional<long> frames;
     std::filesystem::path dump;
     std::filesystem::path screenshot;
+    std::filesystem::path frameLog;  // windowed runs: seconds run and frames presented
     int windowWidth = 1280;
     int windowHeight = 720;
     // The game scene's first mode and debug flags.

@@ -8,6 +8,7 @@
 
 #include "app/app_icon.h"
 #include "app/content_location.h"
+#include "app/frame_log.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/input_script.h"
 #include "engine/engine.h"
@@ -166,6 +167,7 @@ int RunWindowed(const AppOptions& o) {
     auto last = Clock::now();
     std::vector<InputEvent> events;
     bool altHeld = false;
+    FrameLog frameLog(o.frameLog);
     while (!engine.QuitRequested()) {
         events.clear();
         window->PollEvents(events);
@@ -181,6 +183,7 @@ int RunWindowed(const AppOptions& o) {
         // A long stall (a dragged window, a debugger) must not fast-forward the game.
         engine.Frame(std::min(dt, 0.1));
         if (engine.NeedsRedraw()) engine.Render();
+        frameLog.Note(engine.FramesDrawn());
         std::this_thread::sleep_until(now +
                                       std::chrono::duration_cast<Clock::duration>(frameLength));
     }

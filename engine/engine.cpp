@@ -155,10 +155,14 @@ void Engine::Frame(Seconds realDelta) {
 
 void Engine::Render() {
     if (!renderer_) return;
-    frameRenderer_->Draw();
+    if (frameRenderer_->Draw()) ++framesDrawn_;
     // Drawing may itself settle layouts (layout groups), which counts as drawn.
     drawnStamp_ = scene_->ChangeStamp();
-    ++framesDrawn_;
+}
+
+void Engine::RenderWhole() {
+    frameRenderer_->Invalidate();
+    Render();
 }
 
 bool Engine::NeedsRedraw() const {

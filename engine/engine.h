@@ -87,10 +87,16 @@ class Engine {
     void PushEvent(const platform::InputEvent& event) { pendingEvents_.push_back(event); }
     // Runs one frame in the fixed order; realDelta is the length of the frame in real seconds.
     void Frame(Seconds realDelta);
-    // Draws the current state now (screenshots, windowed frames).
+    // Draws the current state now (windowed frames): only what changed since the last frame
+    // where the renderer keeps it.
     void Render();
+    // The same, every pixel drawn again (screenshots).
+    void RenderWhole();
     bool NeedsRedraw() const;
-    // How many frames were drawn into the renderer so far (idle frames are not drawn).
+    // What the frame renderer did last (tests and benchmarks look at batches and redrawn areas).
+    const FrameRenderer& Frames() const { return *frameRenderer_; }
+    // How many frames were presented so far (idle frames, and frames in which no pixel would
+    // change, are not).
     std::uint64_t FramesDrawn() const { return framesDrawn_; }
 
     // Quitting: the loop that owns the engine stops after the frame in which this was asked.

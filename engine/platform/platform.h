@@ -74,6 +74,15 @@ class Renderer {
     // Output size in pixels (drawable size; larger than the window size on high-DPI screens).
     virtual Size OutputSize() const = 0;
     virtual void BeginFrame(Color clear) = 0;
+    // Whether the pixels of the last presented frame are still there for the next one, so a
+    // frame may draw again only what changed (ContinueFrame). Renderers that lose their frame at
+    // presenting keep the default and are always drawn whole.
+    virtual bool KeepsLastFrame() const { return false; }
+    // Starts a frame over the last one's pixels: only what the clips set afterwards let through
+    // changes. Only after KeepsLastFrame said true.
+    virtual void ContinueFrame() {}
+    // Replaces the pixels inside the current clip (all of them without one) by a colour.
+    virtual void FillClip(Color) {}
     // Restricts drawing to a rectangle in output pixels; an empty optional-like rect (w<=0) clears
     // it.
     virtual void SetClip(const Rect& clip) = 0;

@@ -1,19 +1,25 @@
 #pragma once
-// One frame's geometry in layout coordinates, gathered before anything reaches the renderer so
-// that consecutive quads sharing a texture and a clip become one DrawTriangles call, and so the
-// glyph atlas can be uploaded after every label has asked for its glyphs.
+// One frame's geometry, gathered before anything reaches the renderer. This is the one batcher
+// every renderer is fed by: quads that share a texture and a clip go into one DrawTriangles
+// call, also when other quads were gathered between them, as long as none of those overlaps
+// them (drawing non-overlapping quads in another order gives the same pixels). Gathering first
+// also lets the glyph atlas be uploaded after every label has asked for its glyphs, and lets the
+// frame find which of its parts differ from the last one.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/pixel_rect.h"
 #include "engine/platform/platform.h"
 
 namespace engine {
 
 struct Texture;
+class DamageTracker;
 
 // What a quad samples, named in engine terms; the renderer's texture is looked up at submit.
 struct DrawTexture {
@@ -32,9 +38,15 @@ class DrawList {
   public:
     struct Batch {
         DrawTexture texture;
-        Rect clip;  // layout coordinates; w <= 0: no clip
-        int firstVertex = 0, vertexCount = 0;
-        int firstIndex = 0, indexCount = 0;  // indices count from the batch's first vertex
+        Rect clip;    // layout coordinates; w <= 0: no clip
+        Rect bounds;  // layout coordinates, around every quad of the batch
+        std::vector<platform::Vertex> vertices;  // layout coordinates, four per quad
+        std::vector<int> indices;                // from the batch's first vertex
+        // Filled by Place: the vertices in output pixels, the pixels the clip lets through and
+        // the pixels the quads can touch.
+        std::vector<platform::Vertex> output;
+        PixelRect pixelClip;
+        PixelRect pixelBounds;
     };
 
     void Clear();
@@ -46,22 +58,29 @@ class DrawList {
                  Color color);
     void AddRect(const DrawTexture& texture, const Rect& rect, const Rect& uv, Color color);
 
-    using Resolver = std::function<platform::TextureId(const DrawTexture&)>;
-    // Draws every batch, mapping layout coordinates by `scale` then `offset` (the letterbox).
-    // Batches whose texture resolves to 0 (a picture that could not be uploaded) draw nothing.
-    void Submit(platform::Renderer& renderer, const Resolver& resolve, float scale, Vec2 offset);
+    // Maps the gathered quads to an output of this size, layout coordinates scaled by `scale`
+    // then moved by `offset` (the letterbox). Call once after gathering, before the rest.
+    void Place(float scale, Vec2 offset, platform::Size output);
+    // Gives every placed quad's bounds and fingerprint to the tracker, in drawing order.
+    void Track(DamageTracker& damage) const;
 
-    const std::vector<Batch>& Batches() const { return batches_; }
-    std::size_t QuadCount() const { return vertices_.size() / 4; }
+    using Resolver = std::function<platform::TextureId(const DrawTexture&)>;
+    // Draws every placed batch; with `area`, only what falls inside it, clipped to it. Batches
+    // whose texture resolves to 0 (a picture that could not be uploaded) draw nothing. Returns
+    // the number of DrawTriangles calls.
+    int Submit(platform::Renderer& renderer, const Resolver& resolve,
+               const PixelRect* area = nullptr) const;
+
+    std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
+    std::size_t QuadCount() const;
 
   private:
-    Batch& BatchFor(const DrawTexture& texture);
+    Batch& BatchFor(const DrawTexture& texture, const Rect& bounds);
 
-    std::vector<platform::Vertex> vertices_;
-    std::vector<int> indices_;
-    std::vector<Batch> batches_;
-    std::vector<platform::Vertex> scratch_;
+    std::vector<Batch> batches_;  // the first used_ are this frame's; the rest keep capacity
+    std::size_t used_ = 0;
     Rect clip_;
+    PixelRect outputRect_;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 std::optional<Image> CaptureFrame(Engine& engine) {
     platform::Renderer* renderer = engine.GetRenderer();
     if (!renderer) return std::nullopt;
-    engine.Render();
+    engine.RenderWhole();
     Image image;
     platform::Size size;
     if (!renderer->ReadPixels(image.rgba, size)) return std::nullopt;

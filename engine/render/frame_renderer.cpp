@@ -21,6 +21,11 @@ void FrameRenderer::SetRenderer(platform::Renderer* renderer) {
     renderer_ = renderer;
     pages_.clear();
     drawnSize_ = {};
+    damage_.Invalidate();
+}
+
+void FrameRenderer::Invalidate() {
+    damage_.Invalidate();
 }
 
 bool FrameRenderer::OutputChanged() const {
@@ -61,7 +66,11 @@ void FrameRenderer::UploadGlyphs() {
         std::span<const std::uint8_t> pixels = atlas.PagePixels(d.page);
         if (d.newPage || pages_[page] == 0) {
             // A page seen for the first time (or a new atlas after a font change).
-            if (pages_[page] != 0) renderer_->DestroyTexture(pages_[page]);
+            if (pages_[page] != 0) {
+                // Quads drawn from the old page would look alike and show other glyphs now.
+                renderer_->DestroyTexture(pages_[page]);
+                damage_.Invalidate();
+            }
             pages_[page] = renderer_->CreateTexture(size, size, pixels.data());
             continue;
         }
@@ -90,8 +99,8 @@ platform::TextureId FrameRenderer::Resolve(const DrawTexture& t) {
     return 0;
 }
 
-void FrameRenderer::Draw() {
-    if (!renderer_) return;
+bool FrameRenderer::Draw() {
+    if (!renderer_) return false;
     platform::Size size = renderer_->OutputSize();
     Viewport& viewport = engine_.GetViewport();
     Vec2 output{static_cast<float>(size.w), static_cast<float>(size.h)};
@@ -108,12 +117,34 @@ void FrameRenderer::Draw() {
     GatherCanvases();
     UploadGlyphs();
 
-    renderer_->BeginFrame(Color::Black());
     Rect out = viewport.OutputRect();
-    list_.Submit(*renderer_, [this](const DrawTexture& t) { return Resolve(t); },
-                 viewport.OutputScale(), {out.x, out.y});
-    drawCalls_ = static_cast<int>(list_.Batches().size());
+    list_.Place(viewport.OutputScale(), {out.x, out.y}, size);
+    damage_.Begin(size.w, size.h);
+    list_.Track(damage_);
+    damage_.Finish();
+
+    auto resolve = [this](const DrawTexture& t) { return Resolve(t); };
+    drawCalls_ = 0;
+    redrawnArea_ = 0;
+    if (damage_.Whole() || !renderer_->KeepsLastFrame()) {
+        renderer_->BeginFrame(Color::Black());
+        drawCalls_ = list_.Submit(*renderer_, resolve);
+        redrawnArea_ = static_cast<long long>(size.w) * size.h;
+    } else {
+        // Only the changed parts: each is cleared to what lies under everything, the letterbox
+        // black, and drawn again from every quad that reaches into it.
+        if (damage_.Rects().empty()) return false;
+        renderer_->ContinueFrame();
+        for (const PixelRect& area : damage_.Rects()) {
+            renderer_->SetClip(ToRect(area));
+            renderer_->FillClip(Color::Black());
+            drawCalls_ += list_.Submit(*renderer_, resolve, &area);
+            redrawnArea_ += static_cast<long long>(area.w) * area.h;
+        }
+        renderer_->SetClip({});
+    }
     renderer_->Present();
+    return true;
 }
 
 }  // namespace engine

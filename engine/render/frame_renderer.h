@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/platform/platform.h"
+#include "engine/render/damage_tracker.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_system.h"
 
@@ -25,8 +26,12 @@ class FrameRenderer {
 
     // Forgets what was made on the previous renderer (it frees its own textures).
     void SetRenderer(platform::Renderer* renderer);
-    // Draws the current state and presents it; no-op without a renderer.
-    void Draw();
+    // Draws the current state and presents it: only the parts that differ from the last frame
+    // where the renderer keeps its frame, the whole frame otherwise. False when nothing was
+    // presented (no renderer, or no pixel would change).
+    bool Draw();
+    // The next Draw draws the whole frame (screenshots, and whatever no longer trusts the pixels).
+    void Invalidate();
     // Whether the output changed since the last Draw (a resized window needs a new frame even
     // when the scene did not change).
     bool OutputChanged() const;
@@ -34,6 +39,8 @@ class FrameRenderer {
     // What the last Draw submitted (benchmarks and tests look at the batching).
     const DrawList& LastFrame() const { return list_; }
     int LastDrawCalls() const { return drawCalls_; }
+    // Output pixels the last Draw drew again (the whole output for a whole frame).
+    long long LastRedrawnArea() const { return redrawnArea_; }
 
   private:
     void GatherWorld();
@@ -49,7 +56,9 @@ class FrameRenderer {
     std::vector<platform::TextureId> pages_;
     std::vector<std::uint8_t> uploadScratch_;
     platform::Size drawnSize_;
+    DamageTracker damage_;
     int drawCalls_ = 0;
+    long long redrawnArea_ = 0;
 };
 
 }  // namespace engine

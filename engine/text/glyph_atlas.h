@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/pixel_rect.h"
 #include "engine/text/font.h"
 
 namespace engine {
-
-struct PixelRect {
-    int x = 0, y = 0, w = 0, h = 0;
-    constexpr bool operator==(const PixelRect&) const = default;
-};
 
 struct AtlasGlyph {
     GlyphId glyph = kMissingGlyph;

@@ -149,6 +149,8 @@ TEST_F(FullPlaythrough, MenuToEndingSolvingEveryLevelUnlocksEveryChapterAndPictu
     for (const std::string& picture : CatalogyConfig::imgNames)
         EXPECT_TRUE(CatalogyConfig::IsUnlocked(picture)) << picture;
     EXPECT_EQ(run.CountLog("skipped"), 0);
+    // bench/report divides this by the test's time for the headless speed of a whole game.
+    RecordProperty("simulated_seconds", std::to_string(run.E().GetTime().unscaledTime));
 }
 
 }  // namespace

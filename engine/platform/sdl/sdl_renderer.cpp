@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/pixel_rect.h"
 #include "engine/platform/sdl/sdl_window.h"
 
 namespace engine::platform {
@@ -24,12 +25,6 @@ Uint8 ToByte(float channel) {
 
 SDL_Color ToSdlColor(const Color& c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
-// A clip edge lands on the pixel boundary nearest to it, which keeps exactly the pixels whose
-// centres lie inside the rectangle.
-int RoundEdge(float edge) {
-    return static_cast<int>(std::floor(edge + 0.5f));
 }
 
 void UseStraightAlpha(SDL_Renderer* renderer) {
@@ -86,6 +81,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
 }
@@ -122,17 +118,60 @@ void SdlRenderer::DestroyTexture(TextureId id) {
 }
 
 Size SdlRenderer::OutputSize() const {
+    // Between frames no target is set, and during one the target has the output's size.
     Size size;
     SDL_GetRendererOutputSize(renderer_, &size.w, &size.h);
     return size;
 }
 
+bool SdlRenderer::UseFrameTarget() {
+    if (surface_ != nullptr) return true;  // the memory surface keeps its pixels by itself
+    const Size size = OutputSize();
+    if (frame_ != nullptr && !(frameSize_ == size)) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        frameKept_ = false;
+    }
+    if (frame_ == nullptr && !frameUnsupported_ && size.w > 0 && size.h > 0) {
+        frame_ =
+            SDL_CreateTexture(renderer_, kRgbaFormat, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
+        frameSize_ = size;
+        // Without render targets every frame is drawn whole, straight into the window.
+        frameUnsupported_ = frame_ == nullptr;
+        if (frame_ != nullptr) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    }
+    if (frame_ == nullptr) return false;
+    return SDL_SetRenderTarget(renderer_, frame_) == 0;
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
+    const bool target = UseFrameTarget();
     clipIsEmpty_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     const SDL_Color c = ToSdlColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
+    frameKept_ = target;
+}
+
+bool SdlRenderer::KeepsLastFrame() const {
+    if (!frameKept_) return false;
+    return surface_ != nullptr || (frame_ != nullptr && frameSize_ == OutputSize());
+}
+
+void SdlRenderer::ContinueFrame() {
+    if (!UseFrameTarget()) frameKept_ = false;
+    clipIsEmpty_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::FillClip(Color color) {
+    if (clipIsEmpty_) return;
+    const SDL_Color c = ToSdlColor(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+    UseStraightAlpha(renderer_);
 }
 
 void SdlRenderer::SetClip(const Rect& clip) {
@@ -141,15 +180,12 @@ void SdlRenderer::SetClip(const Rect& clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const int left = RoundEdge(clip.x);
-    const int top = RoundEdge(clip.y);
-    const int right = RoundEdge(clip.x + clip.w);
-    const int bottom = RoundEdge(clip.y + clip.h);
+    const PixelRect pixels = SnapToPixels(clip);
     // Nothing can be drawn through a clip thinner than a pixel; skip the draws rather than
     // trust every SDL backend to treat a zero-sized scissor alike.
-    clipIsEmpty_ = right <= left || bottom <= top;
+    clipIsEmpty_ = pixels.Empty();
     if (clipIsEmpty_) return;
-    const SDL_Rect rect{left, top, right - left, bottom - top};
+    const SDL_Rect rect{pixels.x, pixels.y, pixels.w, pixels.h};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -174,6 +210,12 @@ void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int v
 }
 
 void SdlRenderer::Present() {
+    if (frame_ != nullptr && SDL_GetRenderTarget(renderer_) == frame_) {
+        // The kept frame reaches the window as one opaque copy.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -182,8 +224,13 @@ bool SdlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) {
     if (size.w <= 0 || size.h <= 0) return false;
     rgba.resize(static_cast<std::size_t>(size.w) * static_cast<std::size_t>(size.h) *
                 kBytesPerPixel);
+    // In a window the kept frame is read, which stays whole after presenting.
+    SDL_Texture* current = SDL_GetRenderTarget(renderer_);
+    const bool fromFrame = frame_ != nullptr && frameKept_ && current != frame_;
+    if (fromFrame) SDL_SetRenderTarget(renderer_, frame_);
     const int result =
         SDL_RenderReadPixels(renderer_, nullptr, kRgbaFormat, rgba.data(), size.w * kBytesPerPixel);
+    if (fromFrame) SDL_SetRenderTarget(renderer_, current);
     return result == 0;
 }
 

@@ -37,7 +37,12 @@ class SdlRenderer final : public Renderer {
     void UpdateTexture(TextureId id, int x, int y, int w, int h, const std::uint8_t* rgba) override;
     void DestroyTexture(TextureId id) override;
     Size OutputSize() const override;
+    // In a window the frame is drawn into a texture of the output's size that outlives
+    // presenting, so the next frame can draw only what changed; offscreen the surface keeps it.
     void BeginFrame(Color clear) override;
+    bool KeepsLastFrame() const override;
+    void ContinueFrame() override;
+    void FillClip(Color color) override;
     // Edges are rounded to whole pixels: a pixel is inside when its centre is.
     void SetClip(const Rect& clip) override;
     // Null indices (or a count of 0) draw the vertices as consecutive triangles. Drawing with an
@@ -45,8 +50,8 @@ class SdlRenderer final : public Renderer {
     void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     void Present() override;
-    // In a window, call this after drawing and before Present: once a frame is presented the
-    // window's back buffer is undefined. Offscreen, the surface keeps the last frame.
+    // Reads the kept frame (in a window too, also after Present); where the window could not
+    // give a frame texture, call it before Present, as the back buffer is undefined after.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) override;
 
     // SDL's name for the render driver in use ("opengl", "software", ...), for the log.
@@ -60,12 +65,19 @@ class SdlRenderer final : public Renderer {
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    // Directs drawing at the kept frame, made or remade at the output's size; false when drawing
+    // goes straight to the window.
+    bool UseFrameTarget();
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // owned when offscreen, null in a window
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId nextTexture_ = 1;
     bool clipIsEmpty_ = false;
+    SDL_Texture* frame_ = nullptr;  // the kept frame in a window
+    Size frameSize_;
+    bool frameKept_ = false;  // a whole frame was drawn where the next one will start from
+    bool frameUnsupported_ = false;
     std::vector<SDL_Vertex> scratch_;  // reused so a frame of draws allocates nothing
 };
 
