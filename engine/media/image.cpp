@@ -53,8 +53,8 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(
 
 }  // namespace
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* reason) {
-    const auto fail = [&](std::string why) -> std::optional<Image> {
+std::optional<ImageSize> ReadImageSize(std::span<const std::uint8_t> bytes, std::string* reason) {
+    const auto fail = [&](std::string why) -> std::optional<ImageSize> {
         if (reason) *reason = std::move(why);
         return std::nullopt;
     };
@@ -80,6 +80,17 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::strin
         return fail(std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " +
                     std::to_string(kMaxImageSide) + " on a side");
     }
+    return ImageSize{w, h};
+}
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* reason) {
+    const auto fail = [&](std::string why) -> std::optional<Image> {
+        if (reason) *reason = std::move(why);
+        return std::nullopt;
+    };
+    const std::optional<ImageSize> header = ReadImageSize(bytes, reason);
+    if (!header) return std::nullopt;
+    int w = 0, h = 0, channelsInFile = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
                                             &channelsInFile, kChannels);
     if (pixels == nullptr) {

@@ -27,6 +27,14 @@ inline constexpr int kMaxImageSide = 4096;
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes,
                                  std::string* reason = nullptr);
 
+struct ImageSize {
+    int w = 0, h = 0;
+};
+// What DecodeImage checks before it decodes a pixel, from the file's header alone: the size, or
+// nullopt with the reason when the header already says the picture cannot be decoded.
+std::optional<ImageSize> ReadImageSize(std::span<const std::uint8_t> bytes,
+                                       std::string* reason = nullptr);
+
 // Writes a PNG through a temporary file and a rename, so a reader never sees half a picture.
 // False when the image is malformed or the file cannot be written.
 bool WritePng(const std::filesystem::path& path, const Image& image);

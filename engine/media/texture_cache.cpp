@@ -5,16 +5,36 @@
 
 namespace engine {
 
+Texture Texture::Encoded(std::string name, std::vector<std::uint8_t> file, int w, int h) {
+    Texture texture(std::move(name), {});
+    texture.encoded = std::move(file);
+    texture.encodedWidth = w;
+    texture.encodedHeight = h;
+    return texture;
+}
+
+const Image& Texture::Pixels(std::string* reason) const {
+    if (!encoded.empty()) {
+        if (std::optional<Image> decoded = DecodeImage(encoded, reason))
+            image = std::move(*decoded);
+        std::vector<std::uint8_t>().swap(encoded);  // the file's bytes are not needed again
+    }
+    return image;
+}
+
 TexturePtr TextureCache::Load(std::string_view name) {
     std::string key(name);
     if (auto found = byName_.find(key); found != byName_.end()) return found->second;
     TexturePtr texture;
     if (auto bytes = loader_.LoadBytes(name, ResourceKind::Image)) {
+        // What the header can tell is told now; the pixels wait until the picture is drawn.
         std::string reason;
-        if (auto image = DecodeImage(*bytes, &reason))
-            texture = std::make_shared<const Texture>(Texture{key, std::move(*image)});
-        else
+        if (auto size = ReadImageSize(*bytes, &reason)) {
+            texture = std::make_shared<const Texture>(
+                Texture::Encoded(key, std::move(*bytes), size->w, size->h));
+        } else {
             loader_.GetLog().Write("image unreadable: " + key + " (" + reason + ")");
+        }
     } else {
         loader_.GetLog().Write("image missing: " + key);
     }
@@ -42,10 +62,15 @@ void TextureCache::SetRenderer(platform::Renderer* renderer) {
 }
 
 platform::TextureId TextureCache::Upload(const Texture& texture) {
-    if (!renderer_ || texture.image.w <= 0 || texture.image.h <= 0) return 0;
+    if (!renderer_) return 0;
     if (auto found = uploaded_.find(&texture); found != uploaded_.end()) return found->second;
-    platform::TextureId id =
-        renderer_->CreateTexture(texture.image.w, texture.image.h, texture.image.rgba.data());
+    const bool undecoded = !texture.encoded.empty();
+    std::string reason;
+    const Image& pixels = texture.Pixels(&reason);
+    if (undecoded && pixels.w <= 0)
+        loader_.GetLog().Write("image unreadable: " + texture.name + " (" + reason + ")");
+    if (pixels.w <= 0 || pixels.h <= 0) return 0;
+    platform::TextureId id = renderer_->CreateTexture(pixels.w, pixels.h, pixels.rgba.data());
     uploaded_.emplace(&texture, id);
     return id;
 }

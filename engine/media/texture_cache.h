@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/media/image.h"
@@ -17,12 +18,26 @@ namespace engine {
 
 class ResourceLoader;
 
-// A decoded picture with the name it was loaded by (what scene dumps show).
+// A picture with the name it was loaded by (what scene dumps show). A picture the cache reads by
+// name keeps its file's bytes and is decoded the first time its pixels are needed, when it is
+// first drawn: a scene built with every mode's scenery decodes only what it shows, and the first
+// frame does not wait for pictures it does not show.
 struct Texture {
+    Texture() = default;
+    Texture(std::string name_, Image image_) : name(std::move(name_)), image(std::move(image_)) {}
+    // A picture whose pixels are decoded from `file` when first needed.
+    static Texture Encoded(std::string name, std::vector<std::uint8_t> file, int w, int h);
+
     std::string name;
-    Image image;
-    int Width() const { return image.w; }
-    int Height() const { return image.h; }
+    mutable Image image;  // the pixels; empty while `encoded` still holds the file
+    mutable std::vector<std::uint8_t> encoded;
+    int encodedWidth = 0, encodedHeight = 0;  // from the file's header
+
+    int Width() const { return encoded.empty() ? image.w : encodedWidth; }
+    int Height() const { return encoded.empty() ? image.h : encodedHeight; }
+    // Decodes the file on the first call; afterwards the pixels, empty when they could not be
+    // decoded (the reason, for the first call only, in `reason`).
+    const Image& Pixels(std::string* reason = nullptr) const;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -28,7 +28,7 @@ using engine::HorizontalAlign;
 using engine::VerticalAlign;
 
 constexpr float kCameraSize = 5;  // half the visible world height
-constexpr engine::Seconds kOverlayFade = 0.5;
+constexpr engine::Seconds kOverlayFade = 0.3;
 
 // A picture behind a mode, scaled to cover the camera's view.
 void MakeBackdrop(engine::Scene& scene, engine::Object* root, const std::string& picture,

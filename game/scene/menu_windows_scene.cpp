@@ -31,7 +31,7 @@ using engine::VerticalAlign;
 constexpr float kMenuButtonWidth = 300;
 constexpr float kMenuButtonHeight = 54;
 constexpr float kMenuButtonStep = 68;
-constexpr engine::Seconds kShowLength = 0.6;
+constexpr engine::Seconds kShowLength = 0.3;
 
 struct ChapterButton {
     const char* name;
@@ -77,9 +77,9 @@ engine::Vec2 PlacedAt(engine::Object& root, const std::string& part) {
 std::shared_ptr<const engine::AnimSet> MenuShowAnimation(engine::Object& root) {
     engine::AnimClip clip;
     clip.length = kShowLength;
-    clip.tracks.push_back(SlideIn("title", PlacedAt(root, "title"), {0, 24}, 0.45));
-    clip.tracks.push_back(FadeIn("title", palette::kText, 0, 0.45));
-    clip.tracks.push_back(FadeIn("subtitle", palette::kTextSoft, 0.15, 0.6));
+    clip.tracks.push_back(SlideIn("title", PlacedAt(root, "title"), {0, 24}, 0.22));
+    clip.tracks.push_back(FadeIn("title", palette::kText, 0, 0.22));
+    clip.tracks.push_back(FadeIn("subtitle", palette::kTextSoft, 0.08, kShowLength));
     clip.tracks.push_back(SlideIn("menus", PlacedAt(root, "menus"), {-60, 0}, kShowLength));
     clip.tracks.push_back(SlideIn("cheat", PlacedAt(root, "cheat"), {60, 0}, kShowLength));
     auto set = std::make_shared<engine::AnimSet>();

@@ -149,8 +149,19 @@ TEST_P(PartialRedrawOfAMode, ItsFirstScreenLooksTheSameAsWhenDrawnWhole) {
     // Loading, the overlay going and the mode's first screen coming in (its dialogue typing,
     // its board appearing).
     const int frames = 180;
-    const Checked checked = DrawAndCompare(
-        run.E(), *renderer, frames, 12, [&] { run.Step(); }, GetParam().name);
+    // Two seconds in, the pointer comes to rest over the menu's start button (where there is
+    // one), whose hover look is a change to a small part of the screen.
+    int frame = 0;
+    auto step = [&] {
+        if (++frame == 120) {
+            if (auto point = run.D().ClickPoint("MenuUI/root/menus/m_btnStart")) {
+                run.D().Move(*point);
+                return;
+            }
+        }
+        run.Step();
+    };
+    const Checked checked = DrawAndCompare(run.E(), *renderer, frames, 12, step, GetParam().name);
     EXPECT_EQ(checked.compared, frames / 12);
     if (GetParam().changesInPart) {
         EXPECT_GT(checked.partial, 0) << "nothing was drawn in part";
