@@ -47,7 +47,7 @@ ImageRef Picture(const std::string& name, int w, int h) {
 
 void BuildWindows(engine::Scene& scene) {
     ActiveScene::Set(&scene);
-    BuildDialogueUI(scene);
+    BuildDialogueUI(scene, {});
     BuildBubbleUI(scene);
     BuildHistoryUI(scene);
 }

@@ -19,9 +19,15 @@
 
 namespace lumo {
 
+class BaseWindow;
+// Its labels follow the player's text scale (game/basic/text_scale.h).
+void FollowTextScale(BaseWindow& window);
+
 class BaseWindow : public engine::Component {
   public:
     bool hasInit = false;
+    // The text scale its labels were last set to.
+    float appliedTextScale = 1;
 
     // Binds the widgets and runs the init hook, once.
     void Init() {
@@ -32,6 +38,10 @@ class BaseWindow : public engine::Component {
     }
     virtual void CodeGenBindMembers() {}
     virtual void OnInit() {}
+    // After its labels took a new text scale: a window that lays texts out itself does it again.
+    virtual void OnTextScale(float /*scale*/) {}
+    // A window that grows its texts some other way keeps its labels at the scene's sizes.
+    virtual bool ScalesItsOwnTexts() const { return false; }
 
   protected:
     // The engine's wake: the same as Init (the director usually got there first).
@@ -55,6 +65,7 @@ class BaseWindowGeneric : public BaseWindow {
     virtual void Show() {
         if (GetObject().ActiveSelf()) return;
         GetObject().SetActive(true);
+        FollowTextScale(*this);
         OnShow();
     }
     virtual void Close() {

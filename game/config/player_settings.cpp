@@ -37,4 +37,57 @@ void SetChannelVolume(engine::Preferences& prefs, std::string_view key, float vo
     prefs.SetFloat(key, SaneVolume(volume));
 }
 
+float AutoDelayPerCharacter(const engine::Preferences& prefs) {
+    const float stored = prefs.GetFloat(kAutoDelayKey, kAutoDelayDefault);
+    if (!std::isfinite(stored)) return kAutoDelayDefault;
+    return std::clamp(stored, kAutoDelayShortest, kAutoDelayLongest);
+}
+
+void SetAutoDelayPerCharacter(engine::Preferences& prefs, float seconds) {
+    prefs.SetFloat(kAutoDelayKey, std::isfinite(seconds)
+                                      ? std::clamp(seconds, kAutoDelayShortest, kAutoDelayLongest)
+                                      : kAutoDelayDefault);
+}
+
+float AutoDelay(const engine::Preferences& prefs, int characters) {
+    return kAutoBaseDelay +
+           AutoDelayPerCharacter(prefs) * static_cast<float>(std::max(characters, 0));
+}
+
+bool AutoClickAdvances(const engine::Preferences& prefs) {
+    return prefs.GetFloat(kAutoClickKey, 0) >= 0.5f;
+}
+
+void SetAutoClickAdvances(engine::Preferences& prefs, bool advances) {
+    prefs.SetFloat(kAutoClickKey, advances ? 1.0f : 0.0f);
+}
+
+bool DimReadLines(const engine::Preferences& prefs) {
+    return prefs.GetFloat(kDimReadKey, 0) >= 0.5f;
+}
+
+void SetDimReadLines(engine::Preferences& prefs, bool dim) {
+    prefs.SetFloat(kDimReadKey, dim ? 1.0f : 0.0f);
+}
+
+namespace {
+
+float NearestTextScale(float scale) {
+    if (!std::isfinite(scale)) return kTextScales[0];
+    float best = kTextScales[0];
+    for (float s : kTextScales)
+        if (std::abs(s - scale) < std::abs(best - scale)) best = s;
+    return best;
+}
+
+}  // namespace
+
+float TextScale(const engine::Preferences& prefs) {
+    return NearestTextScale(prefs.GetFloat(kTextScaleKey, 1));
+}
+
+void SetTextScale(engine::Preferences& prefs, float scale) {
+    prefs.SetFloat(kTextScaleKey, NearestTextScale(scale));
+}
+
 }  // namespace lumo::player_settings

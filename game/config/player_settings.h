@@ -1,7 +1,9 @@
 #pragma once
 // The player's own settings stored beside the master volume ("volume"): how fast dialogue lines
-// are typed, and how loud the music and the sound effects are under the master volume. Nothing
-// stored means today's game: 20 characters a second and both channels at full.
+// are typed, how loud the music and the sound effects are under the master volume, how auto-
+// advance waits and answers a click, whether the history shows read lines quieter, and the text
+// scale. Nothing stored means today's game: 20 characters a second, both channels at full, auto
+// stopped by a click, one colour in the history and texts at 100 %.
 
 #include <string_view>
 
@@ -14,6 +16,10 @@ namespace lumo::player_settings {
 inline constexpr std::string_view kTextSpeedKey = "text_speed";
 inline constexpr std::string_view kMusicVolumeKey = "music_volume";
 inline constexpr std::string_view kSfxVolumeKey = "sfx_volume";
+inline constexpr std::string_view kAutoDelayKey = "auto_delay_per_character";
+inline constexpr std::string_view kAutoClickKey = "auto_click_advances";
+inline constexpr std::string_view kDimReadKey = "history_dim_read";
+inline constexpr std::string_view kTextScaleKey = "text_scale";
 
 // Characters a second; 0 shows every line whole at once.
 inline constexpr float kTextSpeedInstant = 0;
@@ -25,6 +31,30 @@ inline constexpr float kTextSpeedDefault = kTextSpeedSlowest;
 // damaged value is brought into that range (a negative one is the default).
 float TextSpeed(const engine::Preferences& prefs);
 void SetTextSpeed(engine::Preferences& prefs, float charactersPerSecond);
+
+// Auto-advance waits a second after a line is shown, and this long per character of it.
+inline constexpr float kAutoBaseDelay = 1.0f;
+inline constexpr float kAutoDelayShortest = 0.010f;  // seconds a character
+inline constexpr float kAutoDelayLongest = 0.050f;
+inline constexpr float kAutoDelayDefault = 0.030f;
+float AutoDelayPerCharacter(const engine::Preferences& prefs);
+void SetAutoDelayPerCharacter(engine::Preferences& prefs, float seconds);
+// Seconds auto-advance waits after a shown line of that many characters.
+float AutoDelay(const engine::Preferences& prefs, int characters);
+
+// Whether a click or key during auto-advance moves on (and auto goes on); otherwise it stops
+// auto and the line stays. Stopping is the default.
+bool AutoClickAdvances(const engine::Preferences& prefs);
+void SetAutoClickAdvances(engine::Preferences& prefs, bool advances);
+
+// Whether the history shows lines read in an earlier showing in a quieter colour (off).
+bool DimReadLines(const engine::Preferences& prefs);
+void SetDimReadLines(engine::Preferences& prefs, bool dim);
+
+// The text scale: 1, 1.25 or 1.5 (the nearest of them to what is stored; 1 when nothing is).
+inline constexpr float kTextScales[] = {1.0f, 1.25f, 1.5f};
+float TextScale(const engine::Preferences& prefs);
+void SetTextScale(engine::Preferences& prefs, float scale);
 
 // A channel's stored volume (one of the two keys above), 0 to 1, full when nothing is stored.
 float ChannelVolume(const engine::Preferences& prefs, std::string_view key);

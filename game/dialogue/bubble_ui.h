@@ -67,6 +67,10 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     static bool BubblesHeld();
 
     void CodeGenBindMembers() override;
+    // The whole column grows with the text scale from its corner, so every bubble keeps the
+    // proportions its words were fitted to.
+    void OnTextScale(float scale) override;
+    bool ScalesItsOwnTexts() const override { return true; }
     void OnStart() override;
     void OnUpdate() override;
     // Adds "state": bubbles, index.

@@ -1,6 +1,7 @@
 #include "game/dialogue/dialogue_ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/basic/text_fit.h"
+#include "game/basic/text_scale.h"
 #include "game/basic/widget_binding.h"
 #include "game/config/dialogue_config.h"
 #include "game/config/player_settings.h"
@@ -47,6 +49,16 @@ void DialogueUI::CodeGenBindMembers() {
     m_lblName = BindWidget<engine::Label>(self, "root/m_goPanel/m_goName/m_lblName");
     m_btnScreen = BindWidget<engine::Button>(self, "root/m_btnScreen");
     if (m_btnScreen) m_btnScreen->AddListener([this] { OnScreenReleased(); });
+    m_goFlow = BindWidget<engine::Object>(self, "root/m_goFlow");
+    m_btnAuto = BindWidget<engine::Button>(self, "root/m_goFlow/m_btnAuto");
+    if (m_btnAuto) m_btnAuto->AddListener([this] { ToggleFlow(Flow::Auto); });
+    m_btnSkip = BindWidget<engine::Button>(self, "root/m_goFlow/m_btnSkip");
+    if (m_btnSkip) m_btnSkip->AddListener([this] { ToggleFlow(Flow::Skip); });
+    ShowFlowButtons();
+    if (auto* panel = m_goPanel ? m_goPanel->GetComponent<engine::RectTransform>() : nullptr)
+        panelHeight_ = panel->SizeDelta().y;
+    if (auto* buttons = m_goFlow ? m_goFlow->GetComponent<engine::RectTransform>() : nullptr)
+        flowHeight_ = buttons->AnchoredPosition().y;
 }
 
 bool DialogueUI::CheatMode() const {
@@ -68,6 +80,10 @@ void DialogueUI::StartDialogue(std::shared_ptr<const DialogueData> data) {
         Close();
         return;
     }
+    LayOutPanel();
+    const std::string name = ScriptName(dlg.get());
+    scriptName_ = DialogueConfig::dialogues.contains(name) ? name : "";
+    readLines_ = ReadLines::Stored(GetEngine().Prefs());
     SetCharacterImg(m_imgCharaLeft.Get(), "", "", true);
     SetCharacterImg(m_imgCharaRight.Get(), "", "", true);
     SetBG("");
@@ -81,6 +97,7 @@ void DialogueUI::StartDialogue(std::shared_ptr<const DialogueData> data) {
 void DialogueUI::ExecuteAndNext() {
     while (dlg) {
         const DialogueStep step = NextDialogueAction(*dlg, index);
+        sayLine_ = index + 1;
         index = step.next;
         Apply(step.action);
         if (StopsTheRun(step.action.kind)) return;
@@ -126,12 +143,17 @@ void DialogueUI::Apply(const DialogueAction& action) {
                 m_lblContent->SetVisibleCharacters(0);
                 FitLine();
             }
+            waitingCharacters_ = static_cast<int>(engine::CountCodePoints(sayContent));
+            lineWasRead = !scriptName_.empty() &&
+                          MarkLineRead(GetEngine().Prefs(), readLines_, scriptName_, sayLine_);
             ReportSpeaker(sayContent);
             break;
         case Kind::HidePanel:
             if (m_goPanel) m_goPanel->SetActive(false);
+            waitingCharacters_ = 0;
             break;
         case Kind::WaitClick:
+            waitingCharacters_ = 0;
             break;
         case Kind::Fade:
             PlayFade();
@@ -144,23 +166,46 @@ void DialogueUI::Apply(const DialogueAction& action) {
     }
 }
 
+namespace {
+
+int AtScale(int size, float scale) {
+    return static_cast<int>(std::lround(static_cast<float>(size) * scale));
+}
+
+}  // namespace
+
 std::optional<int> DialogueUI::LineFontSize(engine::FontService& fonts, std::string_view line) {
-    engine::TextStyle style;
-    style.lineSpacing = kLineSpacing;
-    return FittingFontSize(fonts, line, style, kLineBox, kLineFontSize, kLineFontSizeSmallest);
+    return LineFontSizeAt(fonts, line, 1);
 }
 
 std::optional<int> DialogueUI::NameFontSize(engine::FontService& fonts, std::string_view name) {
+    return NameFontSizeAt(fonts, name, 1);
+}
+
+std::optional<int> DialogueUI::LineFontSizeAt(engine::FontService& fonts, std::string_view line,
+                                              float scale) {
+    engine::TextStyle style;
+    style.lineSpacing = kLineSpacing;
+    return FittingFontSize(fonts, line, style, {kLineBox.x, kLineBox.y * scale},
+                           AtScale(kLineFontSize, scale), AtScale(kLineFontSizeSmallest, scale));
+}
+
+std::optional<int> DialogueUI::NameFontSizeAt(engine::FontService& fonts, std::string_view name,
+                                              float scale) {
     engine::TextStyle style;
     style.wrap = false;
-    return FittingFontSize(fonts, name, style, {kNameBoxMaxWidth - 2 * kNameInset, kNameBoxHeight},
-                           kNameFontSize, kNameFontSizeSmallest);
+    return FittingFontSize(fonts, name, style,
+                           {kNameBoxMaxWidth * scale - 2 * kNameInset, kNameBoxHeight * scale},
+                           AtScale(kNameFontSize, scale), AtScale(kNameFontSizeSmallest, scale));
 }
 
 // A long line takes a smaller size rather than running out of the panel; the whole line is laid
 // out once, before it is typed, so its size never changes while it appears.
 void DialogueUI::FitLine() {
-    if (m_lblContent) ShrinkLabelToFit(*m_lblContent, kLineFontSize, kLineFontSizeSmallest);
+    const float scale = TextScale(GetEngine());
+    if (m_lblContent)
+        ShrinkLabelToFit(*m_lblContent, AtScale(kLineFontSize, scale),
+                         AtScale(kLineFontSizeSmallest, scale));
 }
 
 // The name box is as wide as its name needs, from its own width up to a limit; a name longer
@@ -169,10 +214,33 @@ void DialogueUI::FitName() {
     if (!m_lblName || !m_goName) return;
     auto* box = m_goName->GetComponent<engine::RectTransform>();
     if (!box) return;
-    const float width = NeededSize(*m_lblName, kNameFontSize).x + 2 * kNamePadding;
-    box->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal,
-                                   std::clamp(width, kNameBoxWidth, kNameBoxMaxWidth));
-    ShrinkLabelToFit(*m_lblName, kNameFontSize, kNameFontSizeSmallest);
+    const float scale = TextScale(GetEngine());
+    const int largest = AtScale(kNameFontSize, scale);
+    const float width = NeededSize(*m_lblName, largest).x + 2 * kNamePadding;
+    box->SetSizeWithCurrentAnchors(
+        engine::RectTransform::Axis::Horizontal,
+        std::clamp(width, kNameBoxWidth * scale, kNameBoxMaxWidth * scale));
+    ShrinkLabelToFit(*m_lblName, largest, AtScale(kNameFontSizeSmallest, scale));
+}
+
+// The line's box grows upwards with the scale, so the panel does, and the name box and the two
+// buttons on its top edge go up with it.
+void DialogueUI::LayOutPanel() {
+    const float scale = TextScale(GetEngine());
+    const float growth = kLineBox.y * (scale - 1);
+    if (auto* panel = m_goPanel ? m_goPanel->GetComponent<engine::RectTransform>() : nullptr)
+        panel->SetSizeDelta({panel->SizeDelta().x, panelHeight_ + growth});
+    if (auto* name = m_goName ? m_goName->GetComponent<engine::RectTransform>() : nullptr)
+        name->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                        kNameBoxHeight * scale);
+    if (auto* buttons = m_goFlow ? m_goFlow->GetComponent<engine::RectTransform>() : nullptr)
+        buttons->SetAnchoredPosition({buttons->AnchoredPosition().x, flowHeight_ + growth});
+}
+
+void DialogueUI::OnTextScale(float) {
+    LayOutPanel();
+    FitLine();
+    FitName();
 }
 
 void DialogueUI::OnScreenReleased() {
@@ -181,7 +249,81 @@ void DialogueUI::OnScreenReleased() {
         longPressUsed_ = false;
         return;
     }
+    OnPlayerAdvance();
+}
+
+void DialogueUI::OnPlayerAdvance() {
+    if (flow == Flow::Skip) {
+        SetFlow(Flow::Manual);
+        return;
+    }
+    if (flow == Flow::Auto && !player_settings::AutoClickAdvances(GetEngine().Prefs())) {
+        SetFlow(Flow::Manual);
+        return;
+    }
     OnButtonScreenClick();
+    autoTimer = 0;
+}
+
+void DialogueUI::ToggleFlow(Flow wanted) {
+    SetFlow(flow == wanted ? Flow::Manual : wanted);
+}
+
+void DialogueUI::SetFlow(Flow wanted) {
+    flow = wanted;
+    autoTimer = 0;
+    ShowFlowButtons();
+}
+
+// The button of the flow in force is lit.
+void DialogueUI::ShowFlowButtons() {
+    const auto light = [](engine::Button* button, bool on) {
+        if (!button) return;
+        if (auto* fill = button->GetObject().GetComponent<engine::UiImage>())
+            fill->SetColor(on ? kFlowOn : kFlowOff);
+    };
+    light(m_btnAuto.Get(), flow == Flow::Auto);
+    light(m_btnSkip.Get(), flow == Flow::Skip);
+}
+
+// Runs after the frame's input and typing, on game time, so the settings window's pause holds
+// it too; the fade's covered second holds it as it holds the player's clicks.
+void DialogueUI::RunFlow() {
+    if (!dlg || freezeInput) return;
+    if (flow == Flow::Auto) AutoStep();
+    if (flow == Flow::Skip) SkipStep();
+}
+
+// The wait starts once the line is whole and counts while the panel is up.
+void DialogueUI::AutoStep() {
+    if (isSaying || isHidingTalk) {
+        autoTimer = 0;
+        return;
+    }
+    autoTimer += static_cast<float>(GetEngine().GetTime().deltaTime);
+    const float delay = player_settings::AutoDelay(GetEngine().Prefs(), waitingCharacters_);
+    if (autoTimer + kTimeTolerance < delay) return;
+    autoTimer = 0;
+    ExecuteAndNext();
+}
+
+// One read line a frame, each shown whole for that frame; the first unread line ends the skip
+// and is typed as usual.
+void DialogueUI::SkipStep() {
+    if (isSaying) {
+        if (lineWasRead)
+            SetSayFinish();
+        else
+            SetFlow(Flow::Manual);
+        return;
+    }
+    if (isHidingTalk) CancelHidingTalk();
+    ExecuteAndNext();
+    if (!isSaying) return;
+    if (lineWasRead)
+        SetSayFinish();
+    else
+        SetFlow(Flow::Manual);
 }
 
 void DialogueUI::OnButtonScreenClick() {
@@ -225,6 +367,9 @@ void DialogueUI::OnUpdate() {
     if (GetEngine().GetTime().timeScale > 0) HandleInput();
 
     if (isSaying) TypeOn(player_settings::TextSpeed(GetEngine().Prefs()));
+    if (GetEngine().GetTime().timeScale > 0 && IsShown()) RunFlow();
+    if (m_goFlow && m_goPanel && m_goFlow->ActiveSelf() != m_goPanel->ActiveSelf())
+        m_goFlow->SetActive(m_goPanel->ActiveSelf());
 }
 
 // At the default pace one step a frame at most, the surplus dropped, as the game has always
@@ -265,7 +410,9 @@ void DialogueUI::HandleInput() {
     // The keyboard advances like a click.
     if (input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Enter) ||
         input.GetKeyDown(engine::Key::KeypadEnter))
-        OnButtonScreenClick();
+        OnPlayerAdvance();
+    if (input.GetKeyDown(engine::Key::A)) ToggleFlow(Flow::Auto);
+    if (input.GetKeyDown(engine::Key::Tab)) ToggleFlow(Flow::Skip);
 }
 
 void DialogueUI::ShowTypedPrefix() {
@@ -297,9 +444,9 @@ void DialogueUI::SetSpeaker(const std::string& speaker) {
 
 void DialogueUI::ReportSpeaker(const std::string& content) {
     if (HistoryUI* history = HistoryUI::I())
-        history->AddContent(currentSpeaker, content);
+        history->AddContent(currentSpeaker, content, lineWasRead);
     else
-        HistoryUI::Record(currentSpeaker, content);
+        HistoryUI::Record(currentSpeaker, content, lineWasRead);
 }
 
 void DialogueUI::SetCharacterImg(engine::UiImage* img, std::string_view chara,
@@ -387,6 +534,7 @@ void DialogueUI::PlaySFX(const std::string& sfx) {
 
 void DialogueUI::OnClose() {
     BaseWindowGeneric<DialogueUI>::OnClose();
+    SetFlow(Flow::Manual);
     StopBGM();
 }
 
@@ -419,7 +567,11 @@ void DialogueUI::Dump(nlohmann::json& entry) const {
                       {"isSaying", isSaying},
                       {"isHidingTalk", isHidingTalk},
                       {"currentSpeaker", engine::EncodeUtf8(engine::DecodeUtf8(currentSpeaker))},
-                      {"shownCharacters", m_lblContent ? m_lblContent->VisibleCharacters() : -1}};
+                      {"shownCharacters", m_lblContent ? m_lblContent->VisibleCharacters() : -1},
+                      {"flow", flow == Flow::Auto   ? "auto"
+                               : flow == Flow::Skip ? "skip"
+                                                    : "manual"},
+                      {"lineWasRead", lineWasRead}};
 }
 
 }  // namespace lumo

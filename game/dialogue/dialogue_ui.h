@@ -2,7 +2,10 @@
 // The full-screen story window: plays one dialogue script at a time -- background, a figure on
 // each side, a text panel with a name box, story music, sound effects and screen fades. Lines are
 // typed out and the player advances by clicking anywhere (or Space / Enter / a tap); the wait
-// handle is marked done when the script ends.
+// handle is marked done when the script ends. Two buttons on the panel (and the keys A and Tab)
+// let the story move on by itself: auto-advance after a pause that grows with the line, or a
+// skip through every line read before, which stops at the first unread one. Every line shown is
+// remembered as read, with the preferences.
 
 #include <map>
 #include <memory>
@@ -16,6 +19,7 @@
 #include "game/basic/base_window.h"
 #include "game/basic/yield_operation_handle.h"
 #include "game/config/picture_textures.h"
+#include "game/config/read_lines.h"
 #include "game/dialogue/dialogue_cursor.h"
 #include "game/dialogue/dialogue_data.h"
 
@@ -73,6 +77,15 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     static std::optional<int> LineFontSize(engine::FontService& fonts, std::string_view line);
     // The same for a speaker's name in the name box at its widest.
     static std::optional<int> NameFontSize(engine::FontService& fonts, std::string_view name);
+    // The same at a text scale: the sizes and the box's height grow with it (the panel grows
+    // upwards), the line's width stays the screen's.
+    static std::optional<int> LineFontSizeAt(engine::FontService& fonts, std::string_view line,
+                                             float scale);
+    static std::optional<int> NameFontSizeAt(engine::FontService& fonts, std::string_view name,
+                                             float scale);
+    // The panel's auto and skip buttons, lit while theirs is the flow in force.
+    static constexpr engine::Color kFlowOn = engine::Color::Hex(0xd9894a);
+    static constexpr engine::Color kFlowOff = engine::Color::Hex(0x2a2d3a, 0.92f);
     static constexpr std::string_view kNarrator = "旁白";
     static constexpr std::string_view kEndMessage = "对话已结束";
 
@@ -98,6 +111,22 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     std::string currentSpeaker;
     bool isHidingTalk = false;
 
+    // How the story moves on: at the player's clicks, by itself after each shown line (auto), or
+    // through every line read before (skip). Auto and skip end when the script does: the story
+    // then goes back to a mini-game, a tutorial or the menu.
+    enum class Flow { Manual, Auto, Skip };
+    Flow flow = Flow::Manual;
+    // Seconds of game time waited toward the next automatic advance.
+    float autoTimer = 0;
+    // The line shown now had been read before it was shown this time.
+    bool lineWasRead = false;
+    engine::Ref<engine::Object> m_goFlow;  // the two buttons, shown with the panel
+    engine::Ref<engine::Button> m_btnAuto;
+    engine::Ref<engine::Button> m_btnSkip;
+    // Switches auto or skip on, or back off when it is on already.
+    void ToggleFlow(Flow wanted);
+    void SetFlow(Flow wanted);
+
     // Shows the window and plays `data` (none: the handle is done and the window closes again).
     void StartDialogue(std::shared_ptr<const DialogueData> data);
     YieldHandle GetYieldOperationHandle() const { return m_yieldOperationHandle; }
@@ -117,8 +146,9 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
 
     void CodeGenBindMembers() override;
     void OnUpdate() override;
-    // Adds "state": index, isSaying, isHidingTalk, currentSpeaker, and how many characters of
-    // the line are shown (-1: all).
+    void OnTextScale(float scale) override;
+    // Adds "state": index, isSaying, isHidingTalk, currentSpeaker, how many characters of the
+    // line are shown (-1: all), flow ("manual", "auto" or "skip") and lineWasRead.
     void Dump(nlohmann::json& entry) const override;
 
   protected:
@@ -129,6 +159,13 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     void Apply(const DialogueAction& action);
     void OnButtonScreenClick();
     void OnScreenReleased();
+    // A click, a tap, Space or Enter: stops skipping, and under auto stops it or advances as the
+    // player chose; otherwise one advance step.
+    void OnPlayerAdvance();
+    void RunFlow();
+    void AutoStep();
+    void SkipStep();
+    void ShowFlowButtons();
     void SetSpeaker(const std::string& speaker);
     void ReportSpeaker(const std::string& content);
     void PlayFade();
@@ -140,6 +177,8 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     void TrySetDone();
     void HandleInput();
     void FitLine();
+    // The panel, the name box and the auto and skip buttons at the stored text scale.
+    void LayOutPanel();
     static void KeepHeadInside(engine::RectTransform& figure, float largestScale);
     void FitName();
     void ShowTypedPrefix();
@@ -154,6 +193,15 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     float touchHeld_ = 0;
     bool longPressUsed_ = false;
     engine::RoutineHandle fadeRoutine_;
+    // The script's name in the catalogue (empty for one that is not there: its lines are not
+    // remembered), the instruction number of the line shown, and its length in characters.
+    // The panel's height, the name box's and the buttons' height above the bottom, at 100 %.
+    float panelHeight_ = 0;
+    float flowHeight_ = 0;
+    std::string scriptName_;
+    int sayLine_ = 0;
+    int waitingCharacters_ = 0;
+    ReadLines readLines_;
 };
 
 }  // namespace lumo

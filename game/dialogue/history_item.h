@@ -11,6 +11,8 @@ namespace lumo {
 struct HistoryItem {
     std::string header;
     std::string content;
+    // The line had been read before this showing (the history can show such lines quieter).
+    bool readBefore = false;
 };
 
 struct HistoryRecord {

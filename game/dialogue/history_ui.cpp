@@ -10,6 +10,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "game/basic/widget_binding.h"
+#include "game/config/player_settings.h"
 
 namespace lumo {
 
@@ -20,8 +21,8 @@ constexpr std::size_t kTemplateCount = 2;
 
 }  // namespace
 
-void HistoryUI::Record(const std::string& header, const std::string& content) {
-    historyItems.push_back({header, content});
+void HistoryUI::Record(const std::string& header, const std::string& content, bool readBefore) {
+    historyItems.push_back({header, content, readBefore});
     LimitHistoryItems();
 }
 
@@ -63,21 +64,24 @@ void HistoryUI::RefreshHistory() {
         old->SetActive(false);
         scene.Destroy(old);
     }
-    auto addLabel = [&](engine::Label* labelTemplate, std::string text) {
+    const bool dimRead = player_settings::DimReadLines(GetEngine().Prefs());
+    auto addLabel = [&](engine::Label* labelTemplate, std::string text, bool quieter) {
         if (!labelTemplate) return;
         engine::Object* copy = scene.Instantiate(labelTemplate->GetObject(), &content);
         copy->SetAsLastSibling();
         engine::Label* label = copy->GetComponent<engine::Label>();
         label->SetText(std::move(text));
+        if (quieter) label->SetColor(kReadColor);
         label->SetEnabled(true);
         copy->SetActive(true);
         FitHeight(*label);
     };
     for (auto it = historyItems.rbegin(); it != historyItems.rend(); ++it) {
         if (!it->header.empty())
-            addLabel(m_lblHeader.Get(), it->header + std::string(kHeaderSuffix));
+            addLabel(m_lblHeader.Get(), it->header + std::string(kHeaderSuffix), false);
         if (!it->content.empty())
-            addLabel(m_lblContent.Get(), std::string(kContentIndent) + it->content);
+            addLabel(m_lblContent.Get(), std::string(kContentIndent) + it->content,
+                     dimRead && it->readBefore);
     }
     // Laid out now, so the scroll range is right before the first frame draws it.
     if (auto* layout = content.GetComponent<engine::VerticalLayoutGroup>())

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/scene/ref.h"
 #include "game/basic/base_window.h"
 #include "game/dialogue/history_item.h"
@@ -33,12 +34,17 @@ class HistoryUI : public BaseWindowGeneric<HistoryUI> {
     // The record, oldest first: one for the whole run, as the stores are.
     static inline std::deque<HistoryItem>& historyItems = HistoryRecord::items;
 
+    // The colour of a line read before, when the player asked for read lines to be quieter.
+    static constexpr engine::Color kReadColor = engine::Color::Hex(0x8d8a99);
+
     // Records one line; works on the record, also while the window is hidden.
-    void AddContent(const std::string& header, const std::string& content) {
-        Record(header, content);
+    void AddContent(const std::string& header, const std::string& content,
+                    bool readBefore = false) {
+        Record(header, content, readBefore);
     }
     // The same without a window (a scene that has no history window still keeps the record).
-    static void Record(const std::string& header, const std::string& content);
+    static void Record(const std::string& header, const std::string& content,
+                       bool readBefore = false);
 
     void CodeGenBindMembers() override;
     void OnUpdate() override;

@@ -11,6 +11,7 @@
 #include "game/basic/base_window.h"
 #include "game/config/loading_step.h"
 #include "game/config/player_settings.h"
+#include "game/config/read_lines.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/config/unlock_records.h"
@@ -226,7 +227,8 @@ void GE::OnUpdate() {
         CatalogyConfig::imgUnlocked.clear();
         SaveConfig::unlocked.clear();
     }
-    records_.StoreIfChanged(GetEngine().Prefs(), volume);
+    const bool written = records_.StoreIfChanged(GetEngine().Prefs(), volume);
+    StoreReadLines(GetEngine().Prefs(), written);
 }
 
 // Escape opens the settings only where they can be seen and answered: not in the rhythm game

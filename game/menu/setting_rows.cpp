@@ -1,8 +1,12 @@
 #include "game/menu/setting_rows.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
 
 #include "engine/engine.h"
+#include "game/basic/text_scale.h"
 #include "game/config/player_settings.h"
 #include "game/director/ge.h"
 #include "game/menu/setting_ui.h"
@@ -42,6 +46,33 @@ void SetTextSpeedStep(engine::Engine& e, float step) {
 }
 std::string TextSpeedStepCaption(float step) {
     return SettingUI::TextSpeedCaption(SettingUI::TextSpeedOfStep(step));
+}
+
+// The auto-advance wait per character, in whole milliseconds on the slider.
+float AutoDelayMs(engine::Engine& e) {
+    return std::round(player_settings::AutoDelayPerCharacter(e.Prefs()) * 1000);
+}
+void SetAutoDelayMs(engine::Engine& e, float ms) {
+    player_settings::SetAutoDelayPerCharacter(e.Prefs(), ms / 1000);
+}
+std::string AutoDelayCaption(float ms) {
+    return "每字 " + std::to_string(static_cast<int>(std::lround(ms))) + " 毫秒";
+}
+
+constexpr std::array<std::string_view, 2> kAutoClickChoices{"停止自动", "前进一句"};
+constexpr std::array<std::string_view, 3> kTextScaleChoices{"100%", "125%", "150%"};
+
+float TextScaleChoice(engine::Engine& e) {
+    const float scale = player_settings::TextScale(e.Prefs());
+    for (std::size_t i = 0; i < std::size(player_settings::kTextScales); ++i)
+        if (player_settings::kTextScales[i] == scale) return static_cast<float>(i);
+    return 0;
+}
+void SetTextScaleChoice(engine::Engine& e, float choice) {
+    const auto i = static_cast<std::size_t>(
+        std::clamp(std::lround(choice), 0L, static_cast<long>(kTextScaleChoices.size()) - 1));
+    player_settings::SetTextScale(e.Prefs(), player_settings::kTextScales[i]);
+    FollowTextScaleEverywhere(e.GetScene());
 }
 
 const std::array kRows{
@@ -84,6 +115,45 @@ const std::array kRows{
                .max = SettingUI::kTextSpeedInstantStep,
                .wholeSteps = true,
                .valueCaption = TextSpeedStepCaption},
+    SettingRow{.page = Page::Reading,
+               .name = "TextScale",
+               .caption = "文字大小",
+               .control = Control::Choice,
+               .read = TextScaleChoice,
+               .write = SetTextScaleChoice,
+               .choices = kTextScaleChoices},
+    SettingRow{.page = Page::Reading,
+               .name = "AutoDelay",
+               .caption = "自动前进等待",
+               .control = Control::Slider,
+               .read = AutoDelayMs,
+               .write = SetAutoDelayMs,
+               .min = player_settings::kAutoDelayShortest * 1000,
+               .max = player_settings::kAutoDelayLongest * 1000,
+               .wholeSteps = true,
+               .valueCaption = AutoDelayCaption},
+    SettingRow{
+        .page = Page::Reading,
+        .name = "AutoClick",
+        .caption = "自动时点击",
+        .control = Control::Choice,
+        .read =
+            [](engine::Engine& e) {
+                return player_settings::AutoClickAdvances(e.Prefs()) ? 1.0f : 0.0f;
+            },
+        .write = [](engine::Engine& e,
+                    float v) { player_settings::SetAutoClickAdvances(e.Prefs(), v >= 0.5f); },
+        .choices = kAutoClickChoices},
+    SettingRow{.page = Page::Reading,
+               .name = "DimRead",
+               .caption = "记录中已读变淡",
+               .control = Control::Switch,
+               .read =
+                   [](engine::Engine& e) {
+                       return player_settings::DimReadLines(e.Prefs()) ? 1.0f : 0.0f;
+                   },
+               .write = [](engine::Engine& e,
+                           float v) { player_settings::SetDimReadLines(e.Prefs(), v >= 0.5f); }},
 };
 
 const std::string kRoot = "root/bg/content/pages/";

@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/config/player_settings.h"
 #include "game/dialogue/history_ui.h"
 #include "game/menu/setting_look.h"
@@ -135,6 +136,10 @@ void SettingUI::ShowPage(SettingPage page) {
     for (BoundPage& bound : pages_) {
         const bool shown = bound.info->page == page;
         if (bound.page) bound.page->SetActive(shown);
+        // Laid out now, so that the rows stand where they are drawn from the first frame on.
+        if (engine::Object* list = shown && bound.page ? bound.page->Find("list") : nullptr)
+            if (auto* layout = list->GetComponent<engine::VerticalLayoutGroup>())
+                layout->RebuildImmediate();
         if (bound.tab) ShowTabLook(*bound.tab, shown);
     }
 }

@@ -61,6 +61,11 @@ constexpr float kBubbleWordsBelow = 8;
 constexpr float kBubbleWordsAbove = 36;
 static_assert(kBubbleWidth - kBubbleWordsLeft - 2 * kBubbleWordsInset == BubbleWidget::kWordsWidth);
 static_assert(kBubbleWordsBelow + kBubbleWordsAbove == BubbleWidget::kAroundWords);
+// The panel's auto and skip buttons: a mouse's size, a finger's under mobileInput.
+constexpr Vec2 kFlowButtonMouse{104, 44};
+constexpr Vec2 kFlowButtonFinger{132, 82};
+constexpr float kFlowGap = 12;
+constexpr float kFlowInset = 28;
 // The history panel.
 constexpr Vec2 kHistorySize{960, 600};
 constexpr float kHistoryInset = 32;
@@ -110,7 +115,7 @@ Object* Figure(engine::Scene& scene, Object* root, const char* name, float x) {
 
 }  // namespace
 
-void BuildDialogueUI(engine::Scene& scene) {
+void BuildDialogueUI(engine::Scene& scene, const SceneOptions& options) {
     Object* window = nullptr;
     Object* root = WindowRoot(scene, "DialogueUI", canvas_order::kDialogue, window);
 
@@ -143,6 +148,26 @@ void BuildDialogueUI(engine::Scene& scene) {
     Object* screen = Stretched(scene, root, "m_btnScreen");
     Image(screen, Color::Clear(), true);
     screen->AddComponent<engine::Button>();
+
+    // Auto and skip sit astride the panel's top edge at its right end, in front of the screen
+    // button so that their clicks are theirs.
+    const Vec2 flowButton = options.mobileInput ? kFlowButtonFinger : kFlowButtonMouse;
+    Object* flow =
+        Child(scene, root, "m_goFlow",
+              RectTransform({1, 0}, {2 * flowButton.x + kFlowGap, flowButton.y}, {1, 0.5f}),
+              {-kPanelMargin - kFlowInset, kPanelTop});
+    const char* names[] = {"m_btnAuto", "m_btnSkip"};
+    const char* captions[] = {"自动", "跳过"};
+    for (int i = 0; i < 2; ++i) {
+        Object* button =
+            Child(scene, flow, names[i], RectTransform({0, 0.5f}, flowButton, {0, 0.5f}),
+                  {static_cast<float>(i) * (flowButton.x + kFlowGap), 0});
+        Image(button, DialogueUI::kFlowOff, true);
+        button->AddComponent<engine::Button>();
+        Object* caption = Stretched(scene, button, "label");
+        Text(caption, 24, kText, HorizontalAlign::Center, VerticalAlign::Middle)
+            ->SetText(captions[i]);
+    }
 
     window->AddComponent<DialogueUI>();
     window->SetActive(false);

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "game/basic/active_scene.h"
+#include "game/basic/text_scale.h"
 #include "game/config/stores_dump.h"
 #include "game/dialogue/bubble_ui.h"
 #include "game/director/ge.h"
@@ -30,7 +31,7 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
 
     director->menuAnimator = BuildMenuUI(scene, roots.menu);
     BuildBubbleUI(scene);
-    BuildDialogueUI(scene);
+    BuildDialogueUI(scene, options);
     BuildTutorialUI(scene);
     BuildCatalogyUI(scene);
     BuildAboutUI(scene);
@@ -44,6 +45,8 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
         if (auto* player = bubbles->GetComponent<BubbleUI>())
             if (FillGame* fill = FillGame::I()) player->keepClearOf = fill->kavoObj;
 
+    // Before any window changes a size: the text scale starts from the sizes the scene gives.
+    RecordSceneTextSizes(scene);
     BuildWipe(scene, *director);
     director->menuAnimator2 = BuildLoadingOverlay(scene, *director);
 }

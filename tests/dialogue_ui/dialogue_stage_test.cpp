@@ -237,7 +237,9 @@ TEST_F(DialogueStage, TheDumpShowsThePlayersState) {
                                      {"isSaying", true},
                                      {"isHidingTalk", false},
                                      {"currentSpeaker", "露莫"},
-                                     {"shownCharacters", 1}};
+                                     {"shownCharacters", 1},
+                                     {"flow", "manual"},
+                                     {"lineWasRead", false}};
     EXPECT_NE(text.find(expected.dump()), std::string::npos) << text.substr(0, 2000);
 }
 
