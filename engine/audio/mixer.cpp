@@ -31,8 +31,14 @@ Mixer::Mixer(int sampleRate) : sampleRate_(std::max(sampleRate, 1)) {
 
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip || clip->Frames() == 0 || clip->SampleRate() != sampleRate_) return kNoVoice;
+    std::unique_ptr<ClipStream> stream;
+    if (clip->IsStreamed()) {
+        stream = ClipStream::Open(*clip);
+        if (!stream) return kNoVoice;
+    }
     const VoiceId id = nextId_++;
-    voices_.push_back(Voice{id, std::move(clip), 0, SanitizedGain(volume), loop});
+    voices_.push_back(
+        Voice{id, std::move(clip), std::move(stream), 0, SanitizedGain(volume), loop});
     return id;
 }
 
@@ -70,14 +76,21 @@ void Mixer::SetMasterVolume(float volume) {
     master_ = SanitizedGain(volume);
 }
 
-bool Mixer::MixVoice(Voice& voice, float* out, int frames) const {
+bool Mixer::MixVoice(Voice& voice, float* out, int frames) {
     const float gain = voice.volume * master_;
     const std::span<const float> samples = voice.clip->Samples();
     const int clipFrames = voice.clip->Frames();
+    if (voice.stream && streamed_.size() < static_cast<std::size_t>(frames) * 2) {
+        streamed_.resize(static_cast<std::size_t>(frames) * 2);
+    }
     int done = 0;
     while (done < frames) {
         const int n = std::min(frames - done, clipFrames - voice.position);
         const float* src = samples.data() + static_cast<std::ptrdiff_t>(voice.position) * 2;
+        if (voice.stream) {
+            voice.stream->Read(streamed_.data(), n);
+            src = streamed_.data();
+        }
         float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;
         for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
         done += n;
@@ -85,6 +98,8 @@ bool Mixer::MixVoice(Voice& voice, float* out, int frames) const {
         if (voice.position == clipFrames) {
             if (!voice.loop) return false;
             voice.position = 0;
+            // Decoded again from the first frame in this same call: the loop has no gap.
+            if (voice.stream) voice.stream->Restart();
         }
     }
     return true;

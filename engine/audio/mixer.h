@@ -2,6 +2,7 @@
 // Our own software mixer. It runs on the main thread only: headless, the frame loop advances it
 // by simulated time; in a window it tops up the sound device's queue once per frame. Either way
 // the same code decides when a sound has finished, so "is playing" means the same in both.
+// Streamed clips (music) are decoded here too, as their frames are mixed.
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/clip_stream.h"
 #include "engine/core/math.h"
 
 namespace engine::platform {
@@ -30,6 +32,7 @@ class Mixer {
 
     // Starts a voice at the clip's first frame. Returns kNoVoice (which is never playing) for a
     // missing or empty clip, or one decoded for another rate -- it would play at the wrong pitch.
+    // A streamed clip gets a decoder of its own for each voice.
     // Volume is a linear gain; negative or non-finite values count as 0.
     VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, bool loop = false);
     void Stop(VoiceId id);
@@ -72,13 +75,14 @@ class Mixer {
     struct Voice {
         VoiceId id = kNoVoice;
         std::shared_ptr<const AudioClip> clip;
-        int position = 0;  // next frame of the clip to mix
+        std::unique_ptr<ClipStream> stream;  // for a streamed clip; it keeps to `position`
+        int position = 0;                    // next frame of the clip to mix
         float volume = 1.0f;
         bool loop = false;
     };
 
     // Adds this voice into `out`; returns false once a non-looping voice has played out.
-    bool MixVoice(Voice& voice, float* out, int frames) const;
+    bool MixVoice(Voice& voice, float* out, int frames);
     // Mixes `frames` into the scratch buffer, in blocks of at most a second, handing each block
     // to `sink`; the last block stays readable through LastBlock().
     template <typename Sink>
@@ -92,6 +96,7 @@ class Mixer {
     double carryFrames_ = 0.0;
     std::vector<Voice> voices_;  // ordered by id, so lookups can bisect
     std::vector<float> scratch_;
+    std::vector<float> streamed_;  // a streamed voice's frames before they are added in
     int lastBlockFrames_ = 0;
     int queuedAfterPump_ = -1;  // the output's queue right after the last Pump; -1 before one
 };

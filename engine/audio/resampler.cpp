@@ -6,17 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-float CatmullRom(float p0, float p1, float p2, float p3, float t) {
-    const float a = -0.5f * p0 + 1.5f * p1 - 1.5f * p2 + 0.5f * p3;
-    const float b = p0 - 2.5f * p1 + 2.0f * p2 - 0.5f * p3;
-    const float c = -0.5f * p0 + 0.5f * p2;
-    return ((a * t + b) * t + c) * t + p1;
-}
-
-}  // namespace
-
 long long ResampledFrames(long long frames, int fromRate, int toRate) {
     if (frames <= 0 || fromRate <= 0 || toRate <= 0) return 0;
     return (frames * toRate + fromRate / 2) / fromRate;

@@ -1,5 +1,5 @@
-// The fallback decoder for builds without libvorbisfile; see vorbis_backend.h.
-#ifndef LUMO_VORBISFILE
+// The single-header decoder: the browser build's only one, and on the desktop built in beside
+// libvorbisfile so that the tests can hold it to the same results; see vorbis_backend.h.
 
 #include <climits>
 #include <memory>
@@ -22,9 +22,6 @@ struct VorbisCloser {
 };
 using VorbisHandle = std::unique_ptr<stb_vorbis, VorbisCloser>;
 
-// Frames pulled per decode call; only affects how often we call into the decoder.
-constexpr int kChunkFrames = 4096;
-
 // The decoder takes all its memory from an arena we own. On some damaged streams it fails
 // half-way through reading the setup header and loses track of what it had allocated; with the
 // arena nothing can leak. Typical files need well under the first size; the arena doubles until
@@ -32,11 +29,37 @@ constexpr int kChunkFrames = 4096;
 constexpr std::size_t kFirstArenaBytes = 256 * 1024;
 constexpr std::size_t kMaxArenaBytes = 32 * 1024 * 1024;
 
+class StbVorbisDecoder final : public VorbisDecoder {
+  public:
+    StbVorbisDecoder(std::vector<char> arena, VorbisHandle vorbis, int channels, int rate)
+        : VorbisDecoder(channels), arena_(std::move(arena)), vorbis_(std::move(vorbis)) {
+        SetSampleRate(rate);
+    }
+
+    long long TotalFrames() override {
+        const unsigned int frames = stb_vorbis_stream_length_in_samples(vorbis_.get());
+        return frames > 0 ? static_cast<long long>(frames) : -1;
+    }
+
+    int Read(float* interleaved, int maxFrames) override {
+        const int frames = stb_vorbis_get_samples_float_interleaved(
+            vorbis_.get(), Channels(), interleaved, maxFrames * Channels());
+        return frames > 0 ? frames : 0;
+    }
+
+    bool Rewind() override { return stb_vorbis_seek_start(vorbis_.get()) != 0; }
+
+  private:
+    // Declared before the handle so that it outlives it: closing the decoder touches the arena.
+    std::vector<char> arena_;
+    VorbisHandle vorbis_;
+};
+
 }  // namespace
 
-std::optional<PcmAudio> DecodeVorbisStream(std::span<const std::uint8_t> pages, int channels) {
-    if (pages.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
-    // Declared before the handle so that it outlives it: closing the decoder touches the arena.
+std::unique_ptr<VorbisDecoder> OpenStbVorbisDecoder(std::span<const std::uint8_t> pages,
+                                                    int channels) {
+    if (pages.size() > static_cast<std::size_t>(INT_MAX)) return nullptr;
     std::vector<char> arena(kFirstArenaBytes);
     VorbisHandle vorbis;
     for (;;) {
@@ -47,28 +70,19 @@ std::optional<PcmAudio> DecodeVorbisStream(std::span<const std::uint8_t> pages, 
         if (vorbis || error != VORBIS_outofmem || arena.size() >= kMaxArenaBytes) break;
         arena.assign(arena.size() * 2, 0);
     }
-    if (!vorbis) return std::nullopt;
+    if (!vorbis) return nullptr;
     const stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-    if (info.channels != channels) return std::nullopt;
-
-    std::vector<float> interleaved;
-    std::vector<float> chunk(static_cast<std::size_t>(kChunkFrames) * channels);
-    for (;;) {
-        const int frames = stb_vorbis_get_samples_float_interleaved(
-            vorbis.get(), channels, chunk.data(), static_cast<int>(chunk.size()));
-        if (frames <= 0) break;
-        interleaved.insert(interleaved.end(), chunk.begin(),
-                           chunk.begin() + static_cast<std::ptrdiff_t>(frames) * channels);
-        if (interleaved.size() / channels > static_cast<std::size_t>(kMaxPcmFrames)) {
-            return std::nullopt;
-        }
-    }
-    if (interleaved.empty()) return std::nullopt;
-    auto stereo = ToStereo(interleaved, channels);
-    if (!stereo) return std::nullopt;
-    return PcmAudio{static_cast<int>(info.sample_rate), std::move(*stereo)};
+    if (info.channels != channels || info.sample_rate <= 0) return nullptr;
+    // The arena's buffer moves with the vector, so the decoder keeps pointing into it.
+    return std::make_unique<StbVorbisDecoder>(std::move(arena), std::move(vorbis), channels,
+                                              static_cast<int>(info.sample_rate));
 }
 
-}  // namespace engine
+#ifndef LUMO_VORBISFILE
+std::unique_ptr<VorbisDecoder> OpenVorbisDecoder(std::span<const std::uint8_t> pages,
+                                                 int channels) {
+    return OpenStbVorbisDecoder(pages, channels);
+}
+#endif
 
-#endif  // LUMO_VORBISFILE
+}  // namespace engine

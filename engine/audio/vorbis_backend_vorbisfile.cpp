@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
-#include <vector>
 
 #include "engine/audio/vorbis_backend.h"
 
@@ -45,45 +44,72 @@ long Tell(void* source) {
     return static_cast<long>(static_cast<MemoryStream*>(source)->pos);
 }
 
+// A stream that is nothing but gaps ends after this many rather than keep us reading.
 constexpr int kMaxHoles = 64;
 
-struct FileCloser {
-    OggVorbis_File* file;
-    ~FileCloser() { ov_clear(file); }
+class VorbisfileDecoder final : public VorbisDecoder {
+  public:
+    VorbisfileDecoder(std::span<const std::uint8_t> pages, int channels)
+        : VorbisDecoder(channels), stream_{pages, 0} {}
+    VorbisfileDecoder(const VorbisfileDecoder&) = delete;
+    VorbisfileDecoder& operator=(const VorbisfileDecoder&) = delete;
+    ~VorbisfileDecoder() override {
+        if (open_) ov_clear(&file_);
+    }
+
+    // Opens the library's reader on our bytes and checks the stream's shape; the object must
+    // not move afterwards (the library keeps a pointer to the stream).
+    bool Open() {
+        const ov_callbacks callbacks{&engine::Read, &Seek, nullptr, &Tell};
+        open_ = ov_open_callbacks(&stream_, &file_, nullptr, 0, callbacks) == 0;
+        if (!open_) return false;
+        const vorbis_info* info = ov_info(&file_, -1);
+        if (info == nullptr || info->channels != Channels() || info->rate <= 0) return false;
+        SetSampleRate(static_cast<int>(info->rate));
+        return true;
+    }
+
+    long long TotalFrames() override {
+        const ogg_int64_t total = ov_pcm_total(&file_, -1);
+        return total >= 0 ? static_cast<long long>(total) : -1;
+    }
+
+    int Read(float* interleaved, int maxFrames) override {
+        const int channels = Channels();
+        while (maxFrames > 0) {
+            float** planes = nullptr;
+            int section = 0;
+            const long frames = ov_read_float(&file_, &planes, maxFrames, &section);
+            // A gap in the data: the library resynchronises.
+            if (frames == OV_HOLE && ++holes_ < kMaxHoles) continue;
+            if (frames <= 0) return 0;
+            // One logical stream only (the container check refused chains), so the layout holds.
+            for (long i = 0; i < frames; ++i)
+                for (int ch = 0; ch < channels; ++ch) *interleaved++ = planes[ch][i];
+            return static_cast<int>(frames);
+        }
+        return 0;
+    }
+
+    bool Rewind() override {
+        holes_ = 0;
+        return ov_pcm_seek(&file_, 0) == 0;
+    }
+
+  private:
+    MemoryStream stream_;
+    OggVorbis_File file_{};
+    bool open_ = false;
+    int holes_ = 0;
 };
 
 }  // namespace
 
-std::optional<PcmAudio> DecodeVorbisStream(std::span<const std::uint8_t> pages, int channels) {
-    MemoryStream stream{pages, 0};
-    const ov_callbacks callbacks{&Read, &Seek, nullptr, &Tell};
-    OggVorbis_File file;
-    if (ov_open_callbacks(&stream, &file, nullptr, 0, callbacks) != 0) return std::nullopt;
-    const FileCloser closer{&file};
-    const vorbis_info* info = ov_info(&file, -1);
-    if (info == nullptr || info->channels != channels || info->rate <= 0) return std::nullopt;
-
-    std::vector<float> interleaved;
-    int holes = 0;
-    for (;;) {
-        float** planes = nullptr;
-        int section = 0;
-        const long frames = ov_read_float(&file, &planes, 4096, &section);
-        // A gap in the data: the library resynchronises. A stream that is nothing but gaps
-        // ends here rather than keep us reading.
-        if (frames == OV_HOLE && ++holes < kMaxHoles) continue;
-        if (frames <= 0) break;
-        // One logical stream only (the container check refused chains), so the layout holds.
-        for (long i = 0; i < frames; ++i)
-            for (int ch = 0; ch < channels; ++ch) interleaved.push_back(planes[ch][i]);
-        if (interleaved.size() / channels > static_cast<std::size_t>(kMaxPcmFrames)) {
-            return std::nullopt;
-        }
-    }
-    if (interleaved.empty()) return std::nullopt;
-    auto stereo = ToStereo(interleaved, channels);
-    if (!stereo) return std::nullopt;
-    return PcmAudio{static_cast<int>(info->rate), std::move(*stereo)};
+std::unique_ptr<VorbisDecoder> OpenVorbisDecoder(std::span<const std::uint8_t> pages,
+                                                 int channels) {
+    auto decoder = std::make_unique<VorbisfileDecoder>(pages, channels);
+    if (!decoder->Open()) return nullptr;
+    return decoder;
 }
 
 }  // namespace engine

@@ -17,9 +17,10 @@ ImageRef DecodeLoadedImage(const std::string& name, std::span<const std::uint8_t
 }
 
 ClipRef DecodeLoadedClip(const std::string& name, std::span<const std::uint8_t> bytes,
-                         int sampleRate, engine::Log& log) {
+                         int sampleRate, engine::Log& log, ClipUse use) {
     std::string reason;
-    ClipRef clip = engine::DecodeClip(name, bytes, sampleRate, &reason);
+    ClipRef clip = use == ClipUse::Music ? engine::StreamClip(name, bytes, sampleRate, &reason)
+                                         : engine::DecodeClip(name, bytes, sampleRate, &reason);
     if (!clip) log.Write("audio unreadable: " + name + " (" + reason + ")");
     return clip;
 }

@@ -17,6 +17,6 @@ namespace lumo {
 ImageRef DecodeLoadedImage(const std::string& name, std::span<const std::uint8_t> bytes,
                            engine::Log& log);
 ClipRef DecodeLoadedClip(const std::string& name, std::span<const std::uint8_t> bytes,
-                         int sampleRate, engine::Log& log);
+                         int sampleRate, engine::Log& log, ClipUse use = ClipUse::Effect);
 
 }  // namespace lumo

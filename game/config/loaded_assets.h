@@ -18,4 +18,8 @@ using LoadedImage = engine::Texture;
 using ImageRef = std::shared_ptr<const LoadedImage>;
 using ClipRef = std::shared_ptr<const engine::AudioClip>;
 
+// How a sound is kept: an effect decoded at load, so that playing it costs nothing; music as its
+// file's bytes, decoded while it plays (a minute of it decoded would take 23 MB).
+enum class ClipUse { Effect, Music };
+
 }  // namespace lumo

@@ -48,15 +48,14 @@ ImageRef LumoConfig::LoadResource<ImageRef>(std::string_view path) const {
     return DecodeLoadedImage(full, *bytes, *log_);
 }
 
-template <>
-ClipRef LumoConfig::LoadResource<ClipRef>(std::string_view path) const {
+ClipRef LumoConfig::LoadClip(std::string_view path, ClipUse use) const {
     const std::string full = FullPath(path);
     const auto bytes = resources_->LoadBytes(full, engine::ResourceKind::Audio);
     if (!bytes) {
         log_->Write("audio missing: " + full);
         return nullptr;
     }
-    return DecodeLoadedClip(full, *bytes, sampleRate_, *log_);
+    return DecodeLoadedClip(full, *bytes, sampleRate_, *log_, use);
 }
 
 template <>
@@ -114,10 +113,10 @@ ImageRef LumoConfig::GetSpriteValue(const std::string& key) {
 }
 
 engine::Routine LumoConfig::GetAudioClipValue(std::string key,
-                                              std::function<void(ClipRef)> callback) {
+                                              std::function<void(ClipRef)> callback, ClipUse use) {
     const auto value = NonEmptyValue(key);
     if (!value) co_return;
-    ClipRef clip = LoadResource<ClipRef>(QuitFileExtensionPath(*value));
+    ClipRef clip = LoadClip(QuitFileExtensionPath(*value), use);
     if (callback) callback(std::move(clip));
 }
 

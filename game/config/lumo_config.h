@@ -43,10 +43,11 @@ class LumoConfig : public KeyValueConfig {
     std::optional<std::map<std::string, std::string>> GetFileContentValues(const std::string& key);
     std::optional<std::vector<std::uint8_t>> GetBytesValue(const std::string& key);
     ImageRef GetSpriteValue(const std::string& key);
-    // Loads the clip named by the key's first value and hands it (possibly null) to `callback`.
-    // With a missing or empty value the callback is not called. Finishes in its first step.
-    // The object must outlive the routine.
-    engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback);
+    // Loads the clip named by the key's first value, kept as `use` says, and hands it (possibly
+    // null) to `callback`. With a missing or empty value the callback is not called. Finishes in
+    // its first step. The object must outlive the routine.
+    engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback,
+                                      ClipUse use = ClipUse::Effect);
     // The text resource `path` itself (not a key).
     std::optional<std::string> ToFileContent(std::string_view path) const;
     // `path` up to its first full stop: resource names carry no extension, and content may
@@ -62,6 +63,8 @@ class LumoConfig : public KeyValueConfig {
     // Every resource of that kind directly in the folder "external/" + path.
     template <class T>
     T LoadResources(std::string_view path) const;
+    // The sound at "external/" + path, kept as `use` says.
+    ClipRef LoadClip(std::string_view path, ClipUse use) const;
 
     const engine::ResourceLoader* resources_;
     engine::Log* log_;

@@ -58,13 +58,14 @@ ImageRef LumoConfig2::GetSpriteValue(const std::string& key) {
 }
 
 engine::Routine LumoConfig2::GetAudioClipValue(std::string key,
-                                               std::function<void(ClipRef)> callback) {
+                                               std::function<void(ClipRef)> callback, ClipUse use) {
     const auto value = NonEmptyValue(key);
     if (!value) co_return;
     const auto path = files_.FindFile(*value);
     if (!path) co_return;
     const auto bytes = files_.ReadBytes(*value);
-    ClipRef clip = bytes ? DecodeLoadedClip(path->string(), *bytes, sampleRate_, *log_) : nullptr;
+    ClipRef clip =
+        bytes ? DecodeLoadedClip(path->string(), *bytes, sampleRate_, *log_, use) : nullptr;
     if (callback) callback(std::move(clip));
 }
 

@@ -53,7 +53,8 @@ class LumoConfig2 : public KeyValueConfig {
     // Reads and decodes the named local file. A missing or empty value, or no such file: the
     // callback is not called. A file that does not decode: the callback gets null, as a failed
     // request would hand it no clip. The object must outlive the routine.
-    engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback);
+    engine::Routine GetAudioClipValue(std::string key, std::function<void(ClipRef)> callback,
+                                      ClipUse use = ClipUse::Effect);
     std::optional<std::string> ToFileContent(std::string_view value) const;
 
     // The format a file's extension announces: ".wav" is WAV, everything else MPEG. Decoding

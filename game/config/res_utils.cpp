@@ -16,6 +16,7 @@
 #include "game/config/dialogue_config.h"
 #include "game/config/loading_step.h"
 #include "game/config/lumo_config.h"
+#include "game/config/music_keys.h"
 #include "game/config/setting_fields.h"
 #include "game/config/setting_stores.h"
 #include "game/config/sfx_config.h"
@@ -147,8 +148,10 @@ engine::Routine LoadSettingFields(LumoConfig& config, const SettingStore& store,
         const SettingField& field = fields[k++];
         std::exception_ptr failure;
         try {
+            // The clips of the setting stores are the rhythm game's music.
             engine::Routine clip = config.GetAudioClipValue(
-                std::string(field.key), StoreClipIn(*std::get<ClipRef*>(field.member)));
+                std::string(field.key), StoreClipIn(*std::get<ClipRef*>(field.member)),
+                ClipUse::Music);
             co_await std::move(clip);
         } catch (...) {
             failure = std::current_exception();
@@ -240,7 +243,9 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
     std::exception_ptr failure;
     try {
         if (loadingStepProbe) loadingStepProbe("sfx");
-        engine::Routine sounds = SFXConfig::LoadSFX(ListFile(engine, "sfx.txt"));
+        // The settings, the levels and the scripts are read by now, so every key played as
+        // music is known.
+        engine::Routine sounds = SFXConfig::LoadSFX(ListFile(engine, "sfx.txt"), MusicKeys());
         co_await std::move(sounds);
     } catch (...) {
         failure = std::current_exception();

@@ -22,7 +22,7 @@ enum class SettingKind : std::uint8_t {
     Number,      // a plain number; anything else reads as 0
     FileText,    // the text of the resource the value names
     LevelTexts,  // the texts of every resource the key names, one per line, in order
-    Clip,        // the sound the value names, loaded (and converted) at start-up
+    Clip,        // the music the value names, read at start-up and kept streamed
 };
 
 struct SettingField {

@@ -16,7 +16,8 @@ void Store(const std::string& key, ClipRef clip) {
 
 }  // namespace
 
-engine::Routine SFXConfig::LoadSFX(LumoConfig config) {
+engine::Routine SFXConfig::LoadSFX(LumoConfig config,
+                                   std::set<std::string, std::less<>> musicKeys) {
     std::vector<std::string> keys;
     for (const auto& entry : config.values) keys.push_back(entry.first);
     for (const std::string& key : keys) {
@@ -25,7 +26,8 @@ engine::Routine SFXConfig::LoadSFX(LumoConfig config) {
         // One sound that cannot be loaded (not even its memory had) costs only itself.
         std::exception_ptr failure;
         try {
-            engine::Routine load = config.GetAudioClipValue(key, std::move(store));
+            const ClipUse use = musicKeys.contains(key) ? ClipUse::Music : ClipUse::Effect;
+            engine::Routine load = config.GetAudioClipValue(key, std::move(store), use);
             co_await std::move(load);
         } catch (...) {
             failure = std::current_exception();

@@ -1,5 +1,7 @@
 #include "engine/audio/ogg_decoder.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/ogg_container.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,17 @@ TEST_P(AudioOggDamage, IsRefusedWithItsReason) {
     EXPECT_EQ(reason, GetParam().reason);
 }
 
+// Music loaded to be streamed goes through the same check, with the same reasons.
+TEST_P(AudioOggDamage, IsRefusedWithItsReasonWhenStreamed) {
+    auto bytes = test::ReadAudioFixture("tone_stereo_44100.ogg");
+    ASSERT_GT(bytes.size(), GetParam().offset);
+    bytes[GetParam().offset] = GetParam().value;
+    if (GetParam().repairChecksums) RepairOggChecksums(bytes);
+    std::string reason;
+    EXPECT_EQ(StreamClip("damaged", bytes, 48000, &reason), nullptr);
+    EXPECT_EQ(reason, GetParam().reason);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, AudioOggDamage,
     ::testing::Values(
@@ -150,6 +163,18 @@ TEST(AudioOggDecoder, SetupHeaderThatCrashedTheOldDecoderIsHandled) {
     const auto pcm = DecodeOgg(bytes, &reason);
     if (!pcm) {
         EXPECT_FALSE(reason.empty());
+    }
+    // Streamed, as music, it is refused at load or plays to its end.
+    std::string streamedWhy;
+    const auto clip = StreamClip("crash", bytes, 48000, &streamedWhy);
+    EXPECT_EQ(clip == nullptr, !pcm);
+    if (!clip) {
+        EXPECT_EQ(streamedWhy, reason);
+    } else {
+        Mixer mixer(48000);
+        const VoiceId voice = mixer.Play(clip);
+        mixer.Advance(clip->Length() + 0.1);
+        EXPECT_FALSE(mixer.IsPlaying(voice));
     }
 }
 

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/config/dialogue_config.h"
+#include "game/config/music_keys.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/config/sfx_config.h"
@@ -101,6 +103,30 @@ TEST_F(BundledContentTest, EveryNameInTheScriptsIsInItsCatalogue) {
             if (WordAt(words, 0) == "bubble") {
                 EXPECT_TRUE(ResUtils::LoadBubbleHead(WordAt(words, 1))) << name;
             }
+}
+
+// Music is kept as its file's bytes and streamed, effects decoded: the split follows where the
+// game plays each key (the settings' menu and ending music, the levels' music lines, the
+// scripts' "bgm"), and the rhythm game's own music is streamed too.
+TEST_F(BundledContentTest, MusicIsStreamedAndEffectsAreDecoded) {
+    auto* boot = t.scene().CreateObject("GE")->AddComponent<Boot>();
+    boot->Start();
+    t.Step(60);
+    ASSERT_TRUE(boot->finished);
+    using namespace lumo;
+    const std::set<std::string, std::less<>> music = MusicKeys();
+    EXPECT_EQ(music,
+              (std::set<std::string, std::less<>>{"box_bgm", "ending_bgm", "fill_bgm", "story"}));
+    for (const auto& [key, clip] : SFXConfig::sfx) {
+        ASSERT_TRUE(clip) << key;
+        EXPECT_EQ(clip->IsStreamed(), music.contains(key)) << key;
+    }
+    for (const ClipRef* clip : {&MusicGameConfig::class_1_music, &MusicGameConfig::class_2_music,
+                                &MusicGameConfig::dialogue_music}) {
+        ASSERT_TRUE(*clip);
+        EXPECT_TRUE((*clip)->IsStreamed()) << (*clip)->Name();
+        EXPECT_GT((*clip)->Length(), 10.0) << (*clip)->Name();
+    }
 }
 
 }  // namespace
