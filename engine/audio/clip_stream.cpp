@@ -49,6 +49,20 @@ void ClipStream::Restart() {
     decoder_ = OpenVorbisDecoder(sound_.pages, sound_.channels);
 }
 
+void ClipStream::Seek(long long frame) {
+    if (frame <= 0) {
+        Restart();
+        return;
+    }
+    next_ = std::min(frame, outFrames_);
+    // The first source frame the interpolation of output frame `next_` looks at.
+    const long long base = next_ * sound_.sampleRate / toRate_;
+    const long long first = std::clamp<long long>(sound_.sampleRate == toRate_ ? next_ : base - 1,
+                                                  0, std::max(sound_.frames - 1, 0LL));
+    windowStart_ = windowEnd_ = first;
+    if (decoder_ && !decoder_->SeekTo(first)) decoder_.reset();
+}
+
 void ClipStream::DecodeThrough(long long last, long long keep) {
     while (windowEnd_ <= last) {
         if (windowEnd_ - windowStart_ + kVorbisChunkFrames > kWindowFrames) {

@@ -28,6 +28,9 @@ class ClipStream {
     void Read(float* out, int frames);
     // Back to the clip's first frame.
     void Restart();
+    // To frame `frame` of the clip, with the samples reading up to it would have given: a voice
+    // that went unheard for a while (muted, or headless) takes up the music where it is.
+    void Seek(long long frame);
     // The next frame Read gives.
     long long Position() const { return next_; }
 

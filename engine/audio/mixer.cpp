@@ -38,7 +38,7 @@ VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool lo
     }
     const VoiceId id = nextId_++;
     voices_.push_back(
-        Voice{id, std::move(clip), std::move(stream), 0, SanitizedGain(volume), loop});
+        Voice{id, std::move(clip), std::move(stream), false, 0, SanitizedGain(volume), loop});
     return id;
 }
 
@@ -80,26 +80,38 @@ bool Mixer::MixVoice(Voice& voice, float* out, int frames) {
     const float gain = voice.volume * master_;
     const std::span<const float> samples = voice.clip->Samples();
     const int clipFrames = voice.clip->Frames();
-    if (voice.stream && streamed_.size() < static_cast<std::size_t>(frames) * 2) {
+    // Decoding is most of what a streamed voice costs, and one nobody can hear (at gain 0, or
+    // with no device) keeps its place without it; it is decoded from there once heard again.
+    const bool decode = voice.stream && gain > 0 && streamsHeard_;
+    if (decode && streamed_.size() < static_cast<std::size_t>(frames) * 2) {
         streamed_.resize(static_cast<std::size_t>(frames) * 2);
+    }
+    if (decode && voice.streamBehind) {
+        voice.stream->Seek(voice.position);
+        voice.streamBehind = false;
     }
     int done = 0;
     while (done < frames) {
         const int n = std::min(frames - done, clipFrames - voice.position);
         const float* src = samples.data() + static_cast<std::ptrdiff_t>(voice.position) * 2;
-        if (voice.stream) {
+        if (decode) {
             voice.stream->Read(streamed_.data(), n);
             src = streamed_.data();
+        } else if (voice.stream) {
+            voice.streamBehind = true;
+            src = nullptr;
         }
         float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;
-        for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
+        if (src) {
+            for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
+        }
         done += n;
         voice.position += n;
         if (voice.position == clipFrames) {
             if (!voice.loop) return false;
             voice.position = 0;
             // Decoded again from the first frame in this same call: the loop has no gap.
-            if (voice.stream) voice.stream->Restart();
+            if (decode) voice.stream->Restart();
         }
     }
     return true;
@@ -147,7 +159,9 @@ void Mixer::Advance(Seconds dt) {
     carryFrames_ += std::min(dt, kMaxAdvanceSeconds) * sampleRate_;
     const double whole = std::floor(carryFrames_ + kFrameEpsilon);
     carryFrames_ -= whole;
+    streamsHeard_ = false;
     MixBlocks(static_cast<long long>(whole), [](const float*, int) {});
+    streamsHeard_ = true;
 }
 
 std::span<const float> Mixer::LastBlock() const {

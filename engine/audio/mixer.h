@@ -53,13 +53,15 @@ class Mixer {
     // that fits untouched (a soft knee would colour normal levels too); our content is mastered
     // so that a few voices together rarely reach full scale. A non-looping voice ends in the
     // call that mixes its last frame; a looping one continues from its first frame in the same
-    // call.
+    // call. A streamed voice at gain 0 is not decoded either, only kept in its place.
     void Mix(float* interleavedStereoOut, int frames);
 
     // The headless path: mixes as many frames as `dt` covers, keeping the fraction of a frame
     // for the next call, so that sixty calls of 1/60 s mix exactly one second of frames. A call
     // mixes floor(carry + dt * rate) frames, where floating-point noise below a millionth of a
-    // frame counts as a whole frame. A dt above one minute counts as one minute.
+    // frame counts as a whole frame. A dt above one minute counts as one minute. With no device
+    // to hear them, streamed voices only keep their place here, undecoded (they are silent in
+    // LastBlock); Mix and Pump decode them from where they are.
     void Advance(Seconds dt);
     // The frames mixed by the last Advance or Pump (its final second if it mixed more).
     std::span<const float> LastBlock() const;
@@ -76,6 +78,7 @@ class Mixer {
         VoiceId id = kNoVoice;
         std::shared_ptr<const AudioClip> clip;
         std::unique_ptr<ClipStream> stream;  // for a streamed clip; it keeps to `position`
+        bool streamBehind = false;           // unless this is set: it went unheard since
         int position = 0;                    // next frame of the clip to mix
         float volume = 1.0f;
         bool loop = false;
@@ -97,6 +100,7 @@ class Mixer {
     std::vector<Voice> voices_;  // ordered by id, so lookups can bisect
     std::vector<float> scratch_;
     std::vector<float> streamed_;  // a streamed voice's frames before they are added in
+    bool streamsHeard_ = true;     // false while Advance mixes for no device
     int lastBlockFrames_ = 0;
     int queuedAfterPump_ = -1;  // the output's queue right after the last Pump; -1 before one
 };

@@ -30,6 +30,9 @@ class VorbisDecoder {
     virtual int Read(float* interleaved, int maxFrames) = 0;
     // Back to the first frame; false when the decoder cannot get there.
     virtual bool Rewind() = 0;
+    // To `frame` (from the start of the stream), so that Read goes on from there with the
+    // samples a decoding from the start would give; false when the decoder cannot get there.
+    virtual bool SeekTo(long long frame) = 0;
 
   protected:
     explicit VorbisDecoder(int channels) : channels_(channels) {}

@@ -49,6 +49,12 @@ class StbVorbisDecoder final : public VorbisDecoder {
 
     bool Rewind() override { return stb_vorbis_seek_start(vorbis_.get()) != 0; }
 
+    bool SeekTo(long long frame) override {
+        if (frame <= 0) return Rewind();
+        return frame <= UINT_MAX &&
+               stb_vorbis_seek(vorbis_.get(), static_cast<unsigned int>(frame)) != 0;
+    }
+
   private:
     // Declared before the handle so that it outlives it: closing the decoder touches the arena.
     std::vector<char> arena_;

@@ -96,6 +96,11 @@ class VorbisfileDecoder final : public VorbisDecoder {
         return ov_pcm_seek(&file_, 0) == 0;
     }
 
+    bool SeekTo(long long frame) override {
+        holes_ = 0;
+        return ov_pcm_seek(&file_, static_cast<ogg_int64_t>(frame)) == 0;
+    }
+
   private:
     MemoryStream stream_;
     OggVorbis_File file_{};

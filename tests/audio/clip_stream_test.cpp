@@ -98,6 +98,20 @@ TEST_P(AudioClipStream, GivesTheWholeDecodedSamplesInAnyBlocks) {
         const std::vector<float> again = ReadAll(*stream, 2000, {2000});
         EXPECT_TRUE(std::equal(again.begin(), again.end(), whole.begin())) << "after a restart";
     }
+
+    // Sought anywhere, it goes on with the samples the whole clip has there.
+    const auto stream = ClipStream::Open(*streamed, OpenDecoder(*streamed->Encoded(), c.backend));
+    ASSERT_NE(stream, nullptr);
+    const long long frames = streamed->Frames();
+    for (long long at : {frames / 3, 1LL, frames - 5, frames / 2 + 7, 0LL}) {
+        stream->Seek(at);
+        EXPECT_EQ(stream->Position(), at);
+        const int n = static_cast<int>(std::min<long long>(3000, frames - at));
+        const std::vector<float> read = ReadAll(*stream, n, {n});
+        for (int i = 0; i < n * 2; ++i)
+            ASSERT_NEAR(read[i], whole[at * 2 + i], 1e-6f)
+                << "sought to " << at << ", sample " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,8 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"single-header mono kept", "tone_mono_22050.ogg", 22050, Backend::Stb}),
     lumo::test::ByCaseName{});
 
+// Mixes `frames` frames of `mixer` and returns them.
+std::vector<float> MixFrames(Mixer& mixer, int frames) {
+    std::vector<float> out(static_cast<std::size_t>(frames) * 2);
+    mixer.Mix(out.data(), frames);
+    return out;
+}
+
 // Two mixers play the same file, one decoded whole and one streamed, looping, with a volume
-// change and a voice stopped half-way: every mixed block, across several loop points, is the
+// change and a voice that ends half-way: every mixed block, across several loop points, is the
 // same, and so are "is playing" and the position.
 TEST(AudioClipStream, LoopsWithoutAGapExactlyLikeTheDecodedClip) {
     const auto bytes = test::ReadAudioFixture("tone_stereo_44100.ogg");  // 0.5 s
@@ -124,13 +145,9 @@ TEST(AudioClipStream, LoopsWithoutAGapExactlyLikeTheDecodedClip) {
     Mixer a(48000), b(48000);
     const VoiceId loopA = a.Play(decoded, 0.8f, true), loopB = b.Play(streamed, 0.8f, true);
     const VoiceId onceA = a.Play(decoded, 0.5f, false), onceB = b.Play(streamed, 0.5f, false);
-    for (int frame = 0; frame < 150; ++frame) {  // 2.5 s: five loop points
+    for (int frame = 0; frame < 150; ++frame) {  // 2.5 s in frames of 1/60 s: five loop points
         if (frame == 40) a.SetVolume(loopA, 0.3f), b.SetVolume(loopB, 0.3f);
-        a.Advance(1.0 / 60.0);
-        b.Advance(1.0 / 60.0);
-        const auto blockA = a.LastBlock(), blockB = b.LastBlock();
-        ASSERT_TRUE(std::equal(blockA.begin(), blockA.end(), blockB.begin(), blockB.end()))
-            << "frame " << frame;
+        ASSERT_EQ(MixFrames(a, 800), MixFrames(b, 800)) << "frame " << frame;
         ASSERT_EQ(a.IsPlaying(onceA), b.IsPlaying(onceB)) << "frame " << frame;
         ASSERT_EQ(a.Position(loopA), b.Position(loopB)) << "frame " << frame;
     }
@@ -139,14 +156,48 @@ TEST(AudioClipStream, LoopsWithoutAGapExactlyLikeTheDecodedClip) {
     // The seam itself: the frames either side of the wrap are the clip's last and first.
     Mixer seam(48000);
     seam.Play(streamed, 1.0f, true);
-    std::vector<float> out(static_cast<std::size_t>(decoded->Frames() + 10) * 2);
-    seam.Mix(out.data(), decoded->Frames() + 10);
+    const int frames = decoded->Frames();
+    const std::vector<float> out = MixFrames(seam, frames + 10);
     const auto samples = decoded->Samples();
     const auto clamped = [](float s) { return std::clamp(s, -1.0f, 1.0f); };
-    for (int i = 0; i < 10; ++i) {
-        ASSERT_EQ(out[(decoded->Frames() + i) * 2], clamped(samples[i * 2])) << "frame " << i;
-        ASSERT_EQ(out[(decoded->Frames() - 1) * 2], clamped(samples[(decoded->Frames() - 1) * 2]));
+    for (int i = -10; i < 10; ++i) {
+        const int from = (i + frames) % frames;
+        ASSERT_EQ(out[(frames + i) * 2], clamped(samples[from * 2])) << "frame " << i;
+        ASSERT_EQ(out[(frames + i) * 2 + 1], clamped(samples[from * 2 + 1])) << "frame " << i;
     }
+}
+
+// A streamed voice nobody hears -- muted, or advanced headless with no device -- is not decoded
+// but keeps its place: once heard again it goes on with the samples of the decoded clip at that
+// place, in step with it, across the loop point it passed unheard.
+TEST(AudioClipStream, UnheardVoiceTakesUpTheMusicWhereItIs) {
+    const auto bytes = test::ReadAudioFixture("steps_mono_22050.ogg");  // 8 s
+    const auto streamed = StreamClip("steps", bytes, 48000);
+    const auto decoded = DecodeClip("steps", bytes, 48000);
+    ASSERT_TRUE(streamed && decoded);
+    Mixer a(48000), b(48000);
+    const VoiceId va = a.Play(decoded, 1.0f, true), vb = b.Play(streamed, 1.0f, true);
+    ASSERT_EQ(MixFrames(a, 1000), MixFrames(b, 1000));
+    for (double seconds : {2.37, 0.5, 6.0}) {  // the last one passes the loop point
+        a.Advance(seconds);
+        b.Advance(seconds);
+        ASSERT_EQ(a.Position(va), b.Position(vb));
+        EXPECT_TRUE(std::ranges::all_of(b.LastBlock(), [](float s) { return s == 0; }))
+            << "headless, the streamed voice is not decoded";
+        const std::vector<float> heardA = MixFrames(a, 4000), heardB = MixFrames(b, 4000);
+        for (std::size_t i = 0; i < heardA.size(); ++i)
+            ASSERT_NEAR(heardB[i], heardA[i], 1e-6f) << "after " << seconds << " s, sample " << i;
+    }
+    // Muted in a window: silent, undecoded, and back in step when the volume returns.
+    a.SetVolume(va, 0.0f);
+    b.SetVolume(vb, 0.0f);
+    EXPECT_EQ(MixFrames(b, 48000), std::vector<float>(96000, 0.0f));
+    MixFrames(a, 48000);
+    a.SetVolume(va, 1.0f);
+    b.SetVolume(vb, 1.0f);
+    const std::vector<float> heardA = MixFrames(a, 4000), heardB = MixFrames(b, 4000);
+    for (std::size_t i = 0; i < heardA.size(); ++i)
+        ASSERT_NEAR(heardB[i], heardA[i], 1e-6f) << "after the mute, sample " << i;
 }
 
 // A stream cut anywhere: the streamed load refuses it exactly where the whole decode does, with
