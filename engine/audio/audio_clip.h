@@ -1,8 +1,8 @@
 #pragma once
 // A sound ready to mix. An effect is decoded and converted to the output rate when it is loaded,
 // so playing it costs no decoding and no rate conversion. Music is kept as its file's Vorbis
-// pages, a tenth of the decoded size, and each voice playing it decodes and converts it as it
-// goes (ClipStream); its samples are the same as the whole-decoded clip's.
+// pages, some thirty times smaller than decoded, and each voice playing it decodes and converts it
+// as it goes (ClipStream); its samples are the same as the whole-decoded clip's.
 
 #include <cstddef>
 #include <cstdint>

@@ -44,7 +44,8 @@ std::optional<double> MusicLength(Content& content, const std::string& file) {
     std::ifstream in(content.Root() / file, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
-    ClipRef clip = DecodeLoadedClip(file, bytes, 48000, content.GetLog());
+    // Loaded as the game loads it, streamed: the length is read from the last page.
+    ClipRef clip = DecodeLoadedClip(file, bytes, 48000, content.GetLog(), ClipUse::Music);
     if (!clip) return std::nullopt;
     return clip->Length();
 }
