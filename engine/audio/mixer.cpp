@@ -175,7 +175,11 @@ void Mixer::Pump(platform::AudioOutput& out, int targetQueuedFrames, Seconds ela
         const long long played = queuedAfterPump_;
         const long long due =
             std::llround(std::min(elapsed, kMaxAdvanceSeconds) * static_cast<double>(sampleRate_));
-        if (due > played) MixBlocks(due - played, [](const float*, int) {});
+        if (due > played) {
+            streamsHeard_ = false;  // skipped, never heard
+            MixBlocks(due - played, [](const float*, int) {});
+            streamsHeard_ = true;
+        }
     }
     const long long missing = static_cast<long long>(targetQueuedFrames) - queued;
     MixBlocks(std::max(missing, 0LL),

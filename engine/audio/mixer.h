@@ -100,7 +100,7 @@ class Mixer {
     std::vector<Voice> voices_;  // ordered by id, so lookups can bisect
     std::vector<float> scratch_;
     std::vector<float> streamed_;  // a streamed voice's frames before they are added in
-    bool streamsHeard_ = true;     // false while Advance mixes for no device
+    bool streamsHeard_ = true;     // false while frames are mixed that no device will play
     int lastBlockFrames_ = 0;
     int queuedAfterPump_ = -1;  // the output's queue right after the last Pump; -1 before one
 };

@@ -55,7 +55,10 @@ TEST(MenuHeap, BundledContentAtTheMenuStaysSmall) {
     // Decoded, the bundled music alone took over 100 MB; kept encoded, every sound together
     // stays a small part of the heap.
     EXPECT_LE(music + effects, 12u * 1024 * 1024);
+#ifndef LUMO_SANITIZE
+    // The sanitizers' allocator is not the one mallinfo2 reports on.
     EXPECT_LT(music + effects, heap / 4);
+#endif
 }
 
 }  // namespace
