@@ -27,6 +27,8 @@ struct AppOptions {
     std::string firstMode = "Menu";
     bool cheat = false;
     bool mobileInput = false;
+    // Not on the command line: the game's own font, drawn with when `assets` ships none.
+    std::filesystem::path bundledFont;
 };
 
 struct ParseExit {

@@ -31,6 +31,7 @@ engine::EngineOptions EngineOptionsFor(const AppOptions& o) {
     e.headless = o.headless;
     e.seed = o.seed;
     e.assetsRoot = o.assets;
+    e.fallbackFont = o.bundledFont;
     e.preferencesFile = o.preferences.empty() ? engine::DefaultPreferencesPath() : o.preferences;
     return e;
 }
@@ -194,8 +195,10 @@ int RunWindowed(const AppOptions& o) {
 
 int RunApp(const AppOptions& options, const char* argv0) {
     AppOptions o = options;
+    const std::filesystem::path bundled = BundledContent(argv0);
+    if (!bundled.empty()) o.bundledFont = bundled / "fonts" / "lumo_font.otf";
     if (o.assets.empty()) {
-        o.assets = BundledContent(argv0);
+        o.assets = bundled;
         // Without its content the game would open on an empty screen and look broken.
         if (o.assets.empty()) {
             std::cerr << "lumo: the game's content is not installed beside "

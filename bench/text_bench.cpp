@@ -16,16 +16,16 @@ namespace {
 
 using namespace engine;
 
+// Lines of the game's own story, so every character is one the bundled font cut holds.
 constexpr std::u32string_view kPool =
-    U"春眠不觉晓，处处闻啼鸟。夜来风雨声，花落知多少。床前明月光，疑是地上霜。举头望明月，低头思故"
-    U"乡。"
-    U"白日依山尽，黄河入海流。欲穷千里目，更上一层楼。千山鸟飞绝，万径人踪灭。孤舟蓑笠翁，独钓寒江"
-    U"雪。";
+    U"一下就推到了！第一块舞台板就位。几乎没走冤枉路。看来你小时候撞的墙没白撞。"
+    U"从前有座山，山里有座塔。你好吗，我们一起走到灯塔那边。";
 
 std::optional<Font> LoadFont(benchmark::State& state) {
-    const std::optional<std::filesystem::path> path = FindSystemCjkFont();
-    std::optional<Font> font = path ? Font::FromFile(*path, kNotoSansCjkScFace) : std::nullopt;
-    if (!font) state.SkipWithError("Noto Sans CJK is not installed");
+    const std::filesystem::path path =
+        std::filesystem::path(LUMO_SOURCE_DIR) / "assets" / "fonts" / "lumo_font.otf";
+    std::optional<Font> font = Font::FromFile(path);
+    if (!font) state.SkipWithError("the bundled font is missing");
     return font;
 }
 

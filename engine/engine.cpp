@@ -27,7 +27,7 @@ Engine::Engine(const EngineOptions& options) : options_(options), random_(option
     });
     routines_.SetFailureReport([this](const std::string& line) { log_.Write(line); });
     textures_ = std::make_unique<TextureCache>(*resources_);
-    fonts_ = std::make_unique<FontService>(*resources_, log_);
+    fonts_ = std::make_unique<FontService>(*resources_, options.fallbackFont, log_);
     scene_ = std::make_unique<Scene>(*this);
     ui_ = std::make_unique<UiSystem>(*scene_);
     frameRenderer_ = std::make_unique<FrameRenderer>(*this);

@@ -32,6 +32,9 @@ class FrameRenderer;
 
 struct EngineOptions {
     std::filesystem::path assetsRoot;
+    // The font labels use when the content folder ships none of its own (fonts/lumo_font.otf):
+    // the game passes its bundled font, so a folder of loose content needs no copy.
+    std::filesystem::path fallbackFont;
     std::filesystem::path preferencesFile;
     std::uint64_t seed = 1;
     bool headless = true;

@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 # What a player's build of the game needs.
-LUMO_GAME_PACKAGES="cmake ninja-build make g++ pkg-config libsdl2-dev libstb-dev libvorbis-dev libcli11-dev nlohmann-json3-dev fonts-noto-cjk"
+LUMO_GAME_PACKAGES="cmake ninja-build make g++ pkg-config libsdl2-dev libstb-dev libvorbis-dev libcli11-dev nlohmann-json3-dev"
 # What the project's own builds add: the test and benchmark frameworks, and the checkers of the
 # installed desktop files and manual page.
 LUMO_DEVELOPER_PACKAGES="libgtest-dev libbenchmark-dev desktop-file-utils appstream groff-base jq"

@@ -1,8 +1,6 @@
 #include "engine/text/font.h"
 
-#include <array>
 #include <fstream>
-#include <system_error>
 
 #include <stb/stb_truetype.h>
 
@@ -106,23 +104,6 @@ GlyphBitmap Font::Rasterize(GlyphId glyph, float pixelSize) const {
     bitmap.coverage.assign(static_cast<std::size_t>(bitmap.box.width) * bitmap.box.height, 0);
     RasterizeInto(glyph, pixelSize, bitmap.box, bitmap.coverage.data(), bitmap.box.width);
     return bitmap;
-}
-
-std::optional<std::filesystem::path> FindSystemCjkFont() {
-    static constexpr std::array<const char*, 6> kCandidates = {
-        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/opentype/noto-cjk/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/google-noto-cjk/NotoSansCJK-Regular.ttc",
-        "/usr/share/fonts/truetype/noto/NotoSansCJK-Regular.ttc",
-        "/usr/local/share/fonts/NotoSansCJK-Regular.ttc",
-    };
-    for (const char* candidate : kCandidates) {
-        std::error_code error;
-        if (std::filesystem::is_regular_file(candidate, error))
-            return std::filesystem::path(candidate);
-    }
-    return std::nullopt;
 }
 
 }  // namespace engine

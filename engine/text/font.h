@@ -83,10 +83,4 @@ class Font {
     std::unique_ptr<Impl> impl_;
 };
 
-// Noto Sans CJK Regular from the usual Debian locations; the face to use for
-// Simplified Chinese is kNotoSansCjkScFace. Empty when none is installed (the
-// caller decides how to report that).
-std::optional<std::filesystem::path> FindSystemCjkFont();
-inline constexpr int kNotoSansCjkScFace = 2;
-
 }  // namespace engine

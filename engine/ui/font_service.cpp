@@ -35,8 +35,14 @@ void FontService::Find() {
             log_.Write(std::string("font not readable: ") + name);
         }
     }
-    if (auto system = FindSystemCjkFont()) font_ = Font::FromFile(*system, kNotoSansCjkScFace);
-    if (!font_) log_.Write("no font found: text will not be drawn");
+    if (!fallback_.empty()) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(fallback_, error) &&
+            (font_ = Font::FromFile(fallback_)))
+            return;
+        log_.Write("fallback font not readable: " + fallback_.string());
+    }
+    log_.Write("no font found: text will not be drawn");
 }
 
 }  // namespace engine

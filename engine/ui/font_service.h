@@ -1,14 +1,17 @@
 #pragma once
 // The one font every label uses, with the one glyph atlas its glyphs are rasterized into. The
-// font is found on first use: the bundled one under the assets root (fonts/lumo_font.ttf or
-// .otf; the game ships the cut of Noto Sans CJK SC made by tools/make-font-subset), otherwise
-// Noto Sans CJK SC from the system, which content folders without a font of their own (test
-// fixtures) rely on. Without either the game still runs: labels keep (and dump) their texts,
-// they just draw nothing, and the log says so once.
+// font is found on first use: the one under the assets root (fonts/lumo_font.ttf or .otf; the
+// game ships the cut of Noto Sans CJK SC made by tools/make-font-subset), otherwise the fallback
+// font file the engine was given (the game's own bundled font, for content folders without a
+// font such as test fixtures). No system font is ever looked for, so what is drawn does not
+// depend on the machine. Without a font the game still runs: labels keep (and dump) their
+// texts, they just draw nothing, and the log says so once.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
@@ -20,7 +23,9 @@ class ResourceLoader;
 
 class FontService {
   public:
-    FontService(const ResourceLoader& loader, Log& log) : loader_(loader), log_(log) {}
+    // `fallback` may be empty: then only a font under the assets root is used.
+    FontService(const ResourceLoader& loader, std::filesystem::path fallback, Log& log)
+        : loader_(loader), fallback_(std::move(fallback)), log_(log) {}
     FontService(const FontService&) = delete;
     FontService& operator=(const FontService&) = delete;
 
@@ -36,6 +41,7 @@ class FontService {
     void Find();
 
     const ResourceLoader& loader_;
+    std::filesystem::path fallback_;
     Log& log_;
     bool searched_ = false;
     std::optional<Font> font_;

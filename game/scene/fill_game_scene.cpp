@@ -183,7 +183,7 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
                    ButtonKind::Small);
 
     engine::Object* history = MakeRect(scene, root, "history", kHistoryButtonsBox);
-    const char* historyCaptions[] = {"撤销", "前进"};
+    const char* historyCaptions[] = {"撤销", "重做"};
     const char* historyNames[] = {"m_btnUndo", "m_btnRedo"};
     for (int i = 0; i < 2; ++i)
         MakeButton(scene, history, historyNames[i],

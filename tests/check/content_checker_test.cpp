@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/test_engine.h"
 #include "tools/check/content.h"
 #include "tools/check/passes.h"
 
@@ -29,7 +30,8 @@ std::vector<Diagnostic> Check(const std::filesystem::path& folder) {
     Diagnostics found;
     // A limit no tiny fixture level comes near, so a loaded machine cannot turn a proof into "not
     // proven".
-    Content content(folder, found, {.solveLimitSeconds = 600});
+    Content content(folder, found,
+                    {.solveLimitSeconds = 600, .fallbackFont = lumo::test::BundledFontFile()});
     CheckAll(content);
     return found.Sorted();
 }

@@ -137,6 +137,7 @@ TEST(WindowedFrames, DrawOnlyWhenSomethingChanged) {
     o.echoLog = false;
     o.preferencesFile = temp / "prefs.json";
     o.assetsRoot = LUMO_TEST_FIXTURES;
+    o.fallbackFont = BundledFontFile();
     Engine engine(o);
     RecordingRenderer renderer;
     engine.AttachRenderer(&renderer);

@@ -27,6 +27,7 @@ GameRun::~GameRun() {
 void GameRun::Start() {
     engine::EngineOptions o;
     o.assetsRoot = assets_;
+    o.fallbackFont = BundledFontFile();
     o.preferencesFile = PrefsFile();
     o.echoLog = false;
     engine_ = std::make_unique<engine::Engine>(o);

@@ -25,9 +25,14 @@ void TempDir::Write(const std::string& relative, const std::string& content) con
     std::ofstream(p, std::ios::binary) << content;
 }
 
+std::filesystem::path BundledFontFile() {
+    return std::filesystem::path(LUMO_SOURCE_DIR) / "assets" / "fonts" / "lumo_font.otf";
+}
+
 TestEngine::TestEngine(std::filesystem::path assets, std::uint64_t seed) {
     engine::EngineOptions o;
     o.assetsRoot = std::move(assets);
+    o.fallbackFont = BundledFontFile();
     o.preferencesFile = temp / "prefs.json";
     o.seed = seed;
     o.echoLog = false;

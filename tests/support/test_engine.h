@@ -25,6 +25,10 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// The game's bundled font cut in the source tree: every test engine draws with it, so tests need
+// no system font and see the glyphs the game ships.
+std::filesystem::path BundledFontFile();
+
 struct TestEngine {
     explicit TestEngine(std::filesystem::path assets = LUMO_TEST_FIXTURES, std::uint64_t seed = 1);
     TempDir temp;

@@ -73,7 +73,7 @@ TEST(BundledFont, IsTheOneTheGameDrawsWith) {
     log.SetEcho(false);
     log.SetCapture(true);
     ResourceLoader loader(kAssets, log);
-    FontService fonts(loader, log);
+    FontService fonts(loader, {}, log);
     const Font* font = fonts.GetFont();
     ASSERT_NE(font, nullptr);
     EXPECT_NE(font->FindGlyph(U'卡'), kMissingGlyph);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "cjk_font_fixture.h"
+#include "tests/text/bundled_font_fixture.h"
 
 namespace engine {
 namespace {
@@ -23,13 +23,13 @@ TEST(TextFontLoading, MissingFileIsEmpty) {
     EXPECT_FALSE(Font::FromFile("/nonexistent/lumo/font.ttc").has_value());
 }
 
-using TextFont = CjkFontFixture;
+using TextFont = BundledFontFixture;
 
-TEST_F(TextFont, CollectionHasTheSimplifiedChineseFace) {
-    const std::optional<std::filesystem::path> path = FindSystemCjkFont();
-    ASSERT_TRUE(path.has_value());
-    EXPECT_FALSE(Font::FromFile(*path, -1).has_value());
-    EXPECT_FALSE(Font::FromFile(*path, 1000).has_value());
+TEST_F(TextFont, APlainFontHasOnlyItsFirstFace) {
+    const std::filesystem::path path = lumo::test::BundledFontFile();
+    EXPECT_TRUE(Font::FromFile(path, 0).has_value());
+    EXPECT_FALSE(Font::FromFile(path, -1).has_value());
+    EXPECT_FALSE(Font::FromFile(path, 1).has_value());
 }
 
 TEST_F(TextFont, MetricsScaleWithPixelSize) {
@@ -56,7 +56,7 @@ TEST_F(TextFont, KerningPullsAVTogether) {
 }
 
 TEST_F(TextFont, ChineseGlyphHasInk) {
-    const GlyphBitmap bitmap = font().Rasterize(font().FindGlyph(U'永'), 32);
+    const GlyphBitmap bitmap = font().Rasterize(font().FindGlyph(U'灯'), 32);
     ASSERT_FALSE(bitmap.box.Empty());
     EXPECT_EQ(bitmap.coverage.size(), std::size_t(bitmap.box.width) * bitmap.box.height);
     EXPECT_LT(bitmap.box.offsetY, 0);  // ink above the baseline

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "cjk_font_fixture.h"
 #include "engine/text/utf8.h"
+#include "tests/text/bundled_font_fixture.h"
 
 namespace engine {
 namespace {
 
-using TextGlyphAtlas = CjkFontFixture;
+using TextGlyphAtlas = BundledFontFixture;
 
 std::uint8_t AlphaAt(const GlyphAtlas& atlas, int page, int x, int y) {
     return atlas.PagePixels(page)[(static_cast<std::size_t>(y) * atlas.PageSize() + x) * 4 + 3];
@@ -33,7 +33,7 @@ TEST_F(TextGlyphAtlas, GlyphIsRasterizedOncePerSize) {
 
 TEST_F(TextGlyphAtlas, PagePixelsAreWhiteWithCoverageAsAlpha) {
     GlyphAtlas atlas;
-    const AtlasGlyph& glyph = atlas.Glyph(font(), U'永', 32);
+    const AtlasGlyph& glyph = atlas.Glyph(font(), U'灯', 32);
     ASSERT_TRUE(glyph.Drawable());
     const GlyphBitmap expected = font().Rasterize(glyph.glyph, 32);
     ASSERT_EQ(expected.box, glyph.box);
@@ -57,7 +57,7 @@ TEST_F(TextGlyphAtlas, PagePixelsAreWhiteWithCoverageAsAlpha) {
 
 TEST_F(TextGlyphAtlas, DirtyRegionCoversOnlyTheNewGlyph) {
     GlyphAtlas atlas;
-    for (char32_t c : std::u32string(U"你好世界")) atlas.Glyph(font(), c, 24);
+    for (char32_t c : std::u32string(U"你好灯塔")) atlas.Glyph(font(), c, 24);
     const std::vector<AtlasDirtyRegion> initial = atlas.TakeDirty();
     ASSERT_EQ(initial.size(), 1u);
     EXPECT_TRUE(initial[0].newPage);
@@ -78,7 +78,7 @@ TEST_F(TextGlyphAtlas, DirtyRegionCoversOnlyTheNewGlyph) {
 TEST_F(TextGlyphAtlas, FullPageStartsANewOneWithoutOverlaps) {
     GlyphAtlas atlas(64);
     std::vector<const AtlasGlyph*> glyphs;
-    const std::u32string text = U"一二三四五六七八九十天地玄黄宇宙洪荒日月盈昃辰宿列张";
+    const std::u32string text = U"一二三四十百千万天地日月海风山光灯塔我们中再见从前";
     for (char32_t c : text) glyphs.push_back(&atlas.Glyph(font(), c, 20));
     ASSERT_GT(atlas.PageCount(), 1);
 

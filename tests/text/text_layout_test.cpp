@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "cjk_font_fixture.h"
 #include "engine/text/utf8.h"
+#include "tests/text/bundled_font_fixture.h"
 
 namespace engine {
 namespace {
 
-class TextLayoutTest : public CjkFontFixture {
+class TextLayoutTest : public BundledFontFixture {
   protected:
     TextLayout Layout(std::string_view text, const TextStyle& style, const Rect& box) {
         return LayoutText(atlas_, font(), text, style, box);
@@ -80,7 +80,7 @@ TEST_F(TextLayoutTest, WrapsInsideTheBoxWidth) {
     TextStyle style;
     style.pixelSize = kSize;
     const Rect box{0, 0, 100, 400};  // four characters per line
-    const TextLayout layout = Layout("一二三四五六七八九十", style, box);
+    const TextLayout layout = Layout("一二三四十百千万天地", style, box);
     ASSERT_EQ(layout.LineCount(), 3u);
     EXPECT_EQ(layout.lines[0].end - layout.lines[0].begin, 4u);
     EXPECT_EQ(layout.lines[1].end - layout.lines[1].begin, 4u);
@@ -90,28 +90,28 @@ TEST_F(TextLayoutTest, WrapsInsideTheBoxWidth) {
     for (const GlyphQuad& quad : layout.quads) EXPECT_LE(quad.rect.x + quad.rect.w, box.w);
     const float lineHeight = font().VMetrics(kSize).LineHeight();
     EXPECT_NEAR(layout.lines[1].baseline - layout.lines[0].baseline, lineHeight, 1.0f);
-    EXPECT_GT(layout.quads[4].rect.y, layout.quads[3].rect.y);  // 五 starts line two
+    EXPECT_GT(layout.quads[4].rect.y, layout.quads[3].rect.y);  // 十 starts line two
 }
 
 TEST_F(TextLayoutTest, ChinesePunctuationAndNewlineGiveKnownLines) {
     TextStyle style;
     style.pixelSize = kSize;
     // Three characters per line: "，" and "。" pull their predecessors down.
-    const TextLayout layout = Layout("你好啊，世界。\n再见", style, {0, 0, 72, 400});
+    const TextLayout layout = Layout("你好吗，我们。\n再见", style, {0, 0, 72, 400});
     ASSERT_EQ(layout.LineCount(), 4u);
-    const std::u32string text = DecodeUtf8("你好啊，世界。\n再见");
+    const std::u32string text = DecodeUtf8("你好吗，我们。\n再见");
     std::vector<std::u32string> lines;
     for (const TextLine& line : layout.lines) {
         lines.emplace_back(text.substr(line.begin, line.end - line.begin));
     }
-    EXPECT_EQ(lines, (std::vector<std::u32string>{U"你好", U"啊，世", U"界。", U"再见"}));
+    EXPECT_EQ(lines, (std::vector<std::u32string>{U"你好", U"吗，我", U"们。", U"再见"}));
 }
 
 TEST_F(TextLayoutTest, NoWrapIgnoresTheBoxWidth) {
     TextStyle style;
     style.pixelSize = kSize;
     style.wrap = false;
-    const TextLayout layout = Layout("一二三四五六七八九十", style, {0, 0, 50, 50});
+    const TextLayout layout = Layout("一二三四十百千万天地", style, {0, 0, 50, 50});
     EXPECT_EQ(layout.LineCount(), 1u);
     EXPECT_FLOAT_EQ(layout.preferredWidth, 240);
 }
@@ -146,7 +146,7 @@ TEST_F(TextLayoutTest, QuadsPointBackAtTheirCodePoints) {
 TEST_F(TextLayoutTest, GrowingTextRasterizesOnlyTheNewCharacter) {
     TextStyle style;
     style.pixelSize = kSize;
-    const std::string text = "从前有座山，山里有座庙。";
+    const std::string text = "从前有座山，山里有座塔。";
     const std::size_t count = CountCodePoints(text);
     TextLayout layout;
     for (std::size_t shown = 1; shown <= count; ++shown) {
@@ -164,7 +164,7 @@ TEST_F(TextLayoutTest, RelayoutReusesItsBuffers) {
     TextStyle style;
     style.pixelSize = kSize;
     TextLayout layout;
-    const std::string text = "一二三四五六七八九十，百千万。";
+    const std::string text = "一二三四十百千万天地，日月星。";
     LayoutText(atlas_, font(), text, style, {0, 0, 100, 300}, layout);
     const GlyphQuad* quads = layout.quads.data();
     const TextLine* lines = layout.lines.data();

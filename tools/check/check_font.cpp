@@ -21,7 +21,7 @@ std::string CodePointName(char32_t c) {
 }  // namespace
 
 void CheckFont(Content& content) {
-    engine::FontService fonts(content.Loader(), content.GetLog());
+    engine::FontService fonts(content.Loader(), content.Options().fallbackFont, content.GetLog());
     const engine::Font* font = fonts.GetFont();
     if (!font) {
         content.Out().Error("fonts", 0, "no font: the game can draw no text");

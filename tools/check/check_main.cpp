@@ -25,9 +25,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return cli.exit(e) == 0 ? 0 : 2;
     }
-    if (assets.empty())
-        assets = engine::FindBundledAssets(engine::RunningExecutable(argv[0]), LUMO_INSTALLED_DATA,
-                                           LUMO_SOURCE_DIR);
+    // A folder without a font of its own is drawn with the game's bundled font, as the game does.
+    const std::filesystem::path bundled = engine::FindBundledAssets(
+        engine::RunningExecutable(argv[0]), LUMO_INSTALLED_DATA, LUMO_SOURCE_DIR);
+    if (assets.empty()) assets = bundled;
     std::error_code error;
     if (assets.empty() || !std::filesystem::is_directory(assets / "external", error)) {
         std::cerr << "lumo-check: no content folder at '" << assets.string()
@@ -40,7 +41,9 @@ int main(int argc, char** argv) {
     }
 
     lumo::check::Diagnostics found;
-    lumo::check::Content content(assets, found, {solveLimit});
+    lumo::check::CheckOptions options{solveLimit, {}};
+    if (!bundled.empty()) options.fallbackFont = bundled / "fonts" / "lumo_font.otf";
+    lumo::check::Content content(assets, found, options);
     lumo::check::CheckAll(content);
     const auto sorted = found.Sorted();
     std::cout << (json ? lumo::check::FormatJson(sorted) : lumo::check::FormatText(sorted));

@@ -34,7 +34,7 @@ constexpr BoxRule kRules[] = {
 }  // namespace
 
 void CheckTextFit(Content& content) {
-    engine::FontService fonts(content.Loader(), content.GetLog());
+    engine::FontService fonts(content.Loader(), content.Options().fallbackFont, content.GetLog());
     if (!fonts.GetFont()) return;  // the font check has said so already
     for (const ShownText& shown : content.shownTexts)
         for (const BoxRule& rule : kRules)

@@ -61,6 +61,8 @@ struct NamedFile {
 
 struct CheckOptions {
     double solveLimitSeconds = 10;
+    // The font the game draws with when the folder ships none: the game's bundled one.
+    std::filesystem::path fallbackFont;
 };
 
 class Content {
