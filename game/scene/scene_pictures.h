@@ -12,7 +12,19 @@ inline constexpr std::string_view kEndingBackdropPicture = "external/images/bg/l
 inline constexpr std::string_view kFillFigurePicture = "external/images/figure/kavo_normal";
 inline constexpr std::string_view kFillBackdropPicture = "external/images/bg/workshop";
 
-inline constexpr std::array kScenePictures{kMenuBackdropPicture, kEndingBackdropPicture,
-                                           kFillFigurePicture, kFillBackdropPicture};
+// The box game's pieces (assets-src/images/box/).
+inline constexpr std::string_view kBoxFloorPicture = "external/images/box/floor";
+inline constexpr std::string_view kBoxGoalPicture = "external/images/box/goal";
+inline constexpr std::string_view kBoxWallPicture = "external/images/box/wall";
+inline constexpr std::string_view kBoxCratePicture = "external/images/box/box";
+inline constexpr std::string_view kBoxKavoCratePicture = "external/images/box/box_kavo";
+inline constexpr std::string_view kBoxPlacedPicture = "external/images/box/box_placed";
+inline constexpr std::string_view kBoxPlayerPicture = "external/images/box/player";
+
+inline constexpr std::array kScenePictures{
+    kMenuBackdropPicture, kEndingBackdropPicture, kFillFigurePicture, kFillBackdropPicture,
+    kBoxFloorPicture,     kBoxGoalPicture,        kBoxWallPicture,    kBoxCratePicture,
+    kBoxKavoCratePicture, kBoxPlacedPicture,      kBoxPlayerPicture,
+};
 
 }  // namespace lumo
