@@ -243,6 +243,7 @@ void MusicGame::OnNoteHit() {
     if (engine::Object* hint = hintObject.Get()) hint->SetActive(false);
     SpawnNoteEffect();
     if (engine::Animator* animator = kavoAnimator.Get()) animator->SetTrigger(kHitTrigger);
+    PlayCharacterAnimationFallback(spKavo.Get(), anim_kavo_hit, anim_kavo_idle, true, true);
 }
 
 void MusicGame::SpawnNoteEffect() {
@@ -262,7 +263,7 @@ void MusicGame::SpawnNoteEffect() {
 
 void MusicGame::OnNoteMiss() {
     PlayCharacterAnimationFallback(spKavo.Get(), anim_kavo_miss, anim_kavo_idle, true, true);
-    PlayCharacterAnimation(spRell.Get(), anim_rell_idle, true, false);
+    PlayCharacterAnimationFallback(spRell.Get(), anim_rell_miss, anim_rell_idle, true, true);
 }
 
 void MusicGame::PlayCharacterAnimation(engine::SkeletonAnimation* sp, const std::string& animName,

@@ -73,6 +73,8 @@ class MusicGame : public SceneSingleton<MusicGame> {
     engine::Ref<engine::SkeletonAnimation> spRell;
     std::string anim_rell_idle;
     std::string anim_rell_hit;
+    std::string anim_rell_miss;  // then back to idle
+    std::string anim_kavo_hit;   // then back to idle
     std::string anim_kavo_miss;
     std::string anim_kavo_idle;
     engine::Ref<engine::Animator> kavoAnimator;          // takes the trigger "hit"

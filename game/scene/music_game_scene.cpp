@@ -24,6 +24,8 @@
 #include "game/scene/palette.h"
 #include "game/scene/rhythm_characters.h"
 #include "game/scene/rhythm_pictures.h"
+#include "game/scene/scene_pictures.h"
+#include "game/scene/scene_sprites.h"
 #include "game/scene/scene_widgets.h"
 
 namespace lumo {
@@ -58,7 +60,6 @@ constexpr int kBeatOrder = 8;
 
 constexpr engine::Color kBackdropTint{0.55f, 0.52f, 0.66f, 1};
 constexpr float kCameraHeight = 10;  // world units the camera shows from bottom to top
-constexpr engine::Color kRingColor = engine::Color::Hex(0xf2b45a);
 
 // The window, in layout units from the top-left. The numbers stand right by the ring, so the
 // eye stays on the lane: the combo above it, the beat counter below.
@@ -71,13 +72,6 @@ constexpr Box kKeyHintBox{kRingLayoutX + 150, kRingLayoutY + 76, 560, 40};
 constexpr Box kButtonBox{1060, 520, 190, 170};
 constexpr Box kTouchHintBox{850, 585, 200, 40};
 
-engine::SpriteRenderer* AddSprite(engine::Object& object, engine::TexturePtr picture,
-                                  engine::Color color, int order, float pixelsPerUnit) {
-    auto* sprite = object.AddComponent<engine::SpriteRenderer>(std::move(picture), color, order);
-    sprite->SetPixelsPerUnit(pixelsPerUnit);
-    return sprite;
-}
-
 int Pixels(float units) {
     return static_cast<int>(units * kPixelsPerUnit);
 }
@@ -86,10 +80,8 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
     engine::Object* backdrop = scene.CreateObject("backdrop", root);
     // The festival stage with its drums, the whole 10 units of the camera's height, dimmed so
     // the lane and its beats stand out in front of it.
-    engine::SpriteRenderer* stage = AddSprite(*backdrop, textures.Load("external/images/bg/stage"),
-                                              kBackdropTint, kBackdropOrder, 1);
-    if (const float pixels = stage->LocalSize().y; pixels > 0)
-        stage->SetPixelsPerUnit(pixels / kCameraHeight);
+    AddSpriteOfHeight(*backdrop, textures.Load("external/images/bg/stage"), kBackdropTint,
+                      kBackdropOrder, kCameraHeight);
     // A few twinkles drift slowly down behind everything while the music plays.
     const engine::TexturePtr twinkle =
         textures.FromImage("music/twinkle", rhythm_pictures::Twinkle(24));
@@ -103,10 +95,8 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
     }
     engine::Object* lane = scene.CreateObject("lane", root);
     lane->SetLocalPosition({0, kRhythmLaneY, 0});
-    AddSprite(*lane,
-              textures.FromImage("music/lane",
-                                 rhythm_pictures::Lane(Pixels(kLaneWidth), Pixels(kLaneHeight))),
-              engine::Color::White(), kLaneOrder, kPixelsPerUnit);
+    AddSpriteOfHeight(*lane, textures.Load(kRhythmLanePicture), engine::Color::White(), kLaneOrder,
+                      kLaneHeight);
 }
 
 engine::Object* BuildBeatTemplate(engine::Scene& scene, engine::Object* parent,
@@ -117,9 +107,8 @@ engine::Object* BuildBeatTemplate(engine::Scene& scene, engine::Object* parent,
     // outside the trigger box.
     beat->SetPosition(kBeatCreatePoint);
     auto* entity = beat->AddComponent<BeatEntity>();
-    entity->spriteRenderer =
-        AddSprite(*beat, textures.FromImage("music/beat", rhythm_pictures::Beat(Pixels(kBeatSize))),
-                  engine::Color::White(), kBeatOrder, kPixelsPerUnit);
+    entity->spriteRenderer = AddSpriteOfHeight(*beat, textures.Load(kRhythmBeatPicture),
+                                               engine::Color::White(), kBeatOrder, kBeatSize);
     return beat;
 }
 
@@ -130,28 +119,21 @@ engine::Object* BuildEffectTemplate(engine::Scene& scene, engine::Object* parent
     effect->SetActive(false);
     auto* note = effect->AddComponent<NoteObject>();
     note->moveUpRange = {0.6f, 1.4f};
-    const int size = Pixels(kEffectSize);
-    const engine::TexturePtr single =
-        textures.FromImage("music/note_single", rhythm_pictures::Note(size, false));
-    const engine::TexturePtr beamed =
-        textures.FromImage("music/note_beamed", rhythm_pictures::Note(size, true));
-    const engine::TexturePtr heart =
-        textures.FromImage("music/heart", rhythm_pictures::Heart(size));
     struct Picture {
         const char* name;
-        engine::TexturePtr texture;
-        engine::Color tint;
+        std::string_view file;
         bool isNote;
     };
     const Picture pictures[] = {
-        {"note_single", single, engine::Color::White(), true},
-        {"note_beamed", beamed, engine::Color::White(), true},
-        {"heart_pink", heart, engine::Color::White(), false},
-        {"heart_red", heart, engine::Color::Hex(0xff8a70), false},
+        {"note_single", kRhythmNoteSinglePicture, true},
+        {"note_beamed", kRhythmNoteBeamedPicture, true},
+        {"heart_pink", kRhythmHeartPinkPicture, false},
+        {"heart_red", kRhythmHeartRedPicture, false},
     };
     for (const Picture& p : pictures) {
         engine::Object* picture = scene.CreateObject(p.name, effect);
-        AddSprite(*picture, p.texture, p.tint, NoteObject::kSortingOrder, kPixelsPerUnit);
+        AddSpriteOfHeight(*picture, textures.Load(p.file), engine::Color::White(),
+                          NoteObject::kSortingOrder, kEffectSize);
         (p.isNote ? note->notes : note->hearts).emplace_back(picture);
         note->allObjects.emplace_back(picture);
     }
@@ -226,9 +208,8 @@ void BuildMusicGameMode(engine::Scene& scene, engine::Object* musicGameRoot,
     auto* area = trigger->AddComponent<engine::BoxCollider2D>();
     area->size = kTriggerSize;
     engine::Object* ring = scene.CreateObject("ring", trigger);
-    AddSprite(*ring,
-              textures.FromImage("music/ring", rhythm_pictures::TriggerRing(Pixels(kRingSize))),
-              kRingColor, kRingOrder, kPixelsPerUnit);
+    AddSpriteOfHeight(*ring, textures.Load(kRhythmRingPicture), engine::Color::White(), kRingOrder,
+                      kRingSize);
     engine::Object* light = scene.CreateObject("light", trigger);
     engine::SpriteRenderer* lightSprite = AddSprite(
         *light, textures.FromImage("music/glow", rhythm_pictures::Glow(Pixels(kGlowSize))),
@@ -261,9 +242,11 @@ void BuildMusicGameMode(engine::Scene& scene, engine::Object* musicGameRoot,
     game->spRell = rell.skeleton;
     game->kavoAnimator = kavo.animator;
     game->anim_kavo_idle = kKavoIdle;
+    game->anim_kavo_hit = kKavoHit;
     game->anim_kavo_miss = kKavoMiss;
     game->anim_rell_idle = kRellIdle;
     game->anim_rell_hit = kRellCheer;
+    game->anim_rell_miss = kRellMiss;
 }
 
 }  // namespace lumo

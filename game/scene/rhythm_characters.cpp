@@ -12,13 +12,15 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "game/scene/rhythm_pictures.h"
+#include "game/scene/scene_pictures.h"
 
 namespace lumo {
 
 namespace {
 
 constexpr float kPixelsPerUnit = 72;  // the camera's layout units per world unit
+// The part pictures are drawn at twice the layout's resolution (assets-src/images/rhythm/).
+constexpr float kPartPixelsPerUnit = 2 * kPixelsPerUnit;
 
 // Kavo's bones move in his own space: body at the origin, head above it, arms at its sides.
 // The colour keys are the parts' tints, so a miss can turn him grey and back.
@@ -34,6 +36,17 @@ constexpr const char* kKavoSkeleton = R"({
       { "part": "head", "property": "color", "keys": [[0, "#f3c9a5"], [1.2, "#f3c9a5"]] },
       { "part": "armL/hand", "property": "color", "keys": [[0, "#34446e"], [1.2, "#34446e"]] },
       { "part": "armR/hand", "property": "color", "keys": [[0, "#34446e"], [1.2, "#34446e"]] }
+    ] },
+    "hit": { "length": 0.4, "tracks": [
+      { "part": "body", "property": "scale", "keys": [[0, [1, 1]], [0.12, [0.96, 1.05]], [0.4, [1, 1]]] },
+      { "part": "head", "property": "position", "keys": [[0, [0, 1.25]], [0.12, [0, 1.32]], [0.4, [0, 1.25]]] },
+      { "part": "head", "property": "rotation", "keys": [[0, 0], [0.12, 6], [0.4, 0]] },
+      { "part": "armL", "property": "rotation", "keys": [[0, -20], [0.12, -110], [0.3, -10], [0.4, -6]] },
+      { "part": "armR", "property": "rotation", "keys": [[0, 20], [0.12, 110], [0.3, 10], [0.4, 6]] },
+      { "part": "body", "property": "color", "keys": [[0, "#34446e"], [0.12, "#4a62a0"], [0.4, "#34446e"]] },
+      { "part": "head", "property": "color", "keys": [[0, "#f3c9a5"], [0.4, "#f3c9a5"]] },
+      { "part": "armL/hand", "property": "color", "keys": [[0, "#34446e"], [0.12, "#4a62a0"], [0.4, "#34446e"]] },
+      { "part": "armR/hand", "property": "color", "keys": [[0, "#34446e"], [0.12, "#4a62a0"], [0.4, "#34446e"]] }
     ] },
     "miss": { "length": 0.9, "tracks": [
       { "part": "body", "property": "scale", "keys": [[0, [1, 1]], [0.12, [1.12, 0.8]], [0.7, [1.08, 0.84]], [0.9, [1, 1]]] },
@@ -83,6 +96,14 @@ constexpr const char* kRellSkeleton = R"({
       { "part": "armL", "property": "rotation", "keys": [[0, -150], [0.25, -120], [0.5, -150]] },
       { "part": "armR", "property": "rotation", "keys": [[0, 150], [0.25, 120], [0.5, 150]] },
       { "part": "body", "property": "color", "keys": [[0, "#52c4b4"], [0.25, "#6fdccb"], [0.5, "#52c4b4"]] }
+    ] },
+    "miss": { "length": 0.8, "tracks": [
+      { "part": "body", "property": "rotation", "keys": [[0, 0], [0.8, 0]] },
+      { "property": "position", "keys": [[0, [0, 0]], [0.15, [0, -0.12]], [0.6, [0, -0.12]], [0.8, [0, 0]]] },
+      { "part": "head", "property": "rotation", "keys": [[0, 0], [0.12, 12], [0.26, -12], [0.4, 10], [0.54, -6], [0.8, 0]] },
+      { "part": "armL", "property": "rotation", "keys": [[0, -8], [0.15, -2], [0.6, -2], [0.8, -8]] },
+      { "part": "armR", "property": "rotation", "keys": [[0, 8], [0.15, 2], [0.6, 2], [0.8, 8]] },
+      { "part": "body", "property": "color", "keys": [[0, "#2f8a80"], [0.15, "#3d6a66"], [0.6, "#3d6a66"], [0.8, "#2f8a80"]] }
     ] }
   }
 })";
@@ -98,25 +119,22 @@ engine::Object* Part(engine::Scene& scene, engine::Object* parent, const char* n
     engine::Object* part = scene.CreateObject(name, parent);
     part->SetLocalPosition(at);
     auto* sprite = part->AddComponent<engine::SpriteRenderer>(std::move(picture), tint, order);
-    sprite->SetPixelsPerUnit(kPixelsPerUnit);
+    sprite->SetPixelsPerUnit(kPartPixelsPerUnit);
     return part;
 }
 
 struct Figure {
-    engine::Color body;
+    RhythmFigurePictures pictures;
+    engine::Color body;  // the tints of the light-grey body, arms and head
     engine::Color head;
-    float bodyWidth, bodyHeight;  // pixels
-    float headSize;
+    float bodyWidth, bodyHeight;  // layout pixels, where the shoulders sit
 };
 
-// Body, two arms behind it, the head on top with its face.
-void BuildFigure(engine::Scene& scene, engine::Object* rig, const Figure& f, int order,
-                 const char* pictureKey) {
+// Body, two arms behind it, the head on top with its face. The body, arms and head are drawn
+// in light greys so the skeleton's colour keys can tint them; the face keeps its own colours.
+void BuildFigure(engine::Scene& scene, engine::Object* rig, const Figure& f, int order) {
     engine::TextureCache& textures = scene.GetEngine().Textures();
-    const std::string key = std::string("music/") + pictureKey;
-    const int bw = static_cast<int>(f.bodyWidth), bh = static_cast<int>(f.bodyHeight);
-    const int head = static_cast<int>(f.headSize);
-    engine::TexturePtr arm = textures.FromImage(key + "_arm", rhythm_pictures::Block(30, 84, 14));
+    engine::TexturePtr arm = textures.Load(f.pictures.arm);
     // Arms hang from the shoulders: their pictures sit below their joint.
     const float shoulderX = f.bodyWidth * 0.5f / kPixelsPerUnit;
     const float shoulderY = f.bodyHeight * 0.3f / kPixelsPerUnit;
@@ -125,15 +143,11 @@ void BuildFigure(engine::Scene& scene, engine::Object* rig, const Figure& f, int
         joint->SetLocalPosition({x, shoulderY, 0});
         Part(scene, joint, "hand", arm, f.body, {0, -0.45f, 0}, order);
     }
-    Part(scene, rig, "body",
-         textures.FromImage(key + "_body", rhythm_pictures::Block(bw, bh, bw * 0.35f)), f.body,
-         {0, 0, 0}, order + 1);
+    Part(scene, rig, "body", textures.Load(f.pictures.body), f.body, {0, 0, 0}, order + 1);
     engine::Object* headPart =
-        Part(scene, rig, "head", textures.FromImage(key + "_head", rhythm_pictures::Disc(head)),
-             f.head, {0, 1.25f, 0}, order + 2);
-    Part(scene, headPart, "face",
-         textures.FromImage(key + "_face", rhythm_pictures::Face(head, head)),
-         engine::Color::White(), {0, 0, 0}, order + 3);
+        Part(scene, rig, "head", textures.Load(f.pictures.head), f.head, {0, 1.25f, 0}, order + 2);
+    Part(scene, headPart, "face", textures.Load(f.pictures.face), engine::Color::White(), {0, 0, 0},
+         order + 3);
 }
 
 }  // namespace
@@ -148,14 +162,14 @@ RhythmCharacter BuildRhythmKavo(engine::Scene& scene, engine::Object* parent, en
     kavo.animator =
         hopper->AddComponent<engine::Animator>(Animations(engine, kKavoHop, "kavo hop"));
     engine::Object* rig = scene.CreateObject("rig", hopper);
-    BuildFigure(scene, rig,
-                {engine::Color::Hex(0x34446e), engine::Color::Hex(0xf3c9a5), 112, 124, 124},
-                sortingOrder, "kavo");
+    BuildFigure(
+        scene, rig,
+        {kKavoRhythmPictures, engine::Color::Hex(0x34446e), engine::Color::Hex(0xf3c9a5), 112, 124},
+        sortingOrder);
     // His orange scarf, in front of the coat.
     engine::Object* body = rig->Find("body");
-    Part(scene, body, "scarf",
-         engine.Textures().FromImage("music/kavo_scarf", rhythm_pictures::Block(100, 26, 12)),
-         engine::Color::Hex(0xf07a2a), {0, 0.62f, 0}, sortingOrder + 2);
+    Part(scene, body, "scarf", engine.Textures().Load(kKavoRhythmScarfPicture),
+         engine::Color::White(), {0, 0.62f, 0}, sortingOrder + 2);
     kavo.skeleton = rig->AddComponent<engine::SkeletonAnimation>(
         Animations(engine, kKavoSkeleton, "kavo skeleton"), kKavoIdle, true);
     return kavo;
@@ -168,14 +182,14 @@ RhythmCharacter BuildRhythmRell(engine::Scene& scene, engine::Object* parent, en
     rell.root = scene.CreateObject("Rell", parent);
     rell.root->SetLocalPosition(position);
     engine::Object* rig = scene.CreateObject("rig", rell.root);
-    BuildFigure(scene, rig,
-                {engine::Color::Hex(0x2f8a80), engine::Color::Hex(0xf3c9a5), 96, 132, 112},
-                sortingOrder, "rell");
+    BuildFigure(
+        scene, rig,
+        {kRellRhythmPictures, engine::Color::Hex(0x2f8a80), engine::Color::Hex(0xf3c9a5), 96, 132},
+        sortingOrder);
     // Long dark hair behind her head, so she is told from Kavo by shape too.
     engine::Object* head = rig->Find("head");
-    engine::TexturePtr hair =
-        engine.Textures().FromImage("music/rell_hair", rhythm_pictures::Block(132, 170, 60));
-    Part(scene, head, "hair", hair, engine::Color::Hex(0x262338), {0, -0.25f, 0}, sortingOrder - 1);
+    Part(scene, head, "hair", engine.Textures().Load(kRellRhythmHairPicture),
+         engine::Color::White(), {0, -0.25f, 0}, sortingOrder - 1);
     rell.skeleton = rig->AddComponent<engine::SkeletonAnimation>(
         Animations(engine, kRellSkeleton, "rell skeleton"), kRellIdle, true);
     return rell;

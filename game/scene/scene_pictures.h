@@ -21,10 +21,40 @@ inline constexpr std::string_view kBoxKavoCratePicture = "external/images/box/bo
 inline constexpr std::string_view kBoxPlacedPicture = "external/images/box/box_placed";
 inline constexpr std::string_view kBoxPlayerPicture = "external/images/box/player";
 
+// The rhythm game's pieces (assets-src/images/rhythm/).
+inline constexpr std::string_view kRhythmLanePicture = "external/images/rhythm/lane";
+inline constexpr std::string_view kRhythmBeatPicture = "external/images/rhythm/beat";
+inline constexpr std::string_view kRhythmRingPicture = "external/images/rhythm/ring";
+inline constexpr std::string_view kRhythmNoteSinglePicture = "external/images/rhythm/note_single";
+inline constexpr std::string_view kRhythmNoteBeamedPicture = "external/images/rhythm/note_beamed";
+inline constexpr std::string_view kRhythmHeartPinkPicture = "external/images/rhythm/heart_pink";
+inline constexpr std::string_view kRhythmHeartRedPicture = "external/images/rhythm/heart_red";
+
+// The skeleton parts of a rhythm character: body, arm (both arms), head, and the face drawn
+// over the head.
+struct RhythmFigurePictures {
+    std::string_view body, arm, head, face;
+};
+inline constexpr RhythmFigurePictures kKavoRhythmPictures{
+    "external/images/rhythm/kavo_body", "external/images/rhythm/kavo_arm",
+    "external/images/rhythm/kavo_head", "external/images/rhythm/kavo_face"};
+inline constexpr std::string_view kKavoRhythmScarfPicture = "external/images/rhythm/kavo_scarf";
+inline constexpr RhythmFigurePictures kRellRhythmPictures{
+    "external/images/rhythm/rell_body", "external/images/rhythm/rell_arm",
+    "external/images/rhythm/rell_head", "external/images/rhythm/rell_face"};
+inline constexpr std::string_view kRellRhythmHairPicture = "external/images/rhythm/rell_hair";
+
 inline constexpr std::array kScenePictures{
-    kMenuBackdropPicture, kEndingBackdropPicture, kFillFigurePicture, kFillBackdropPicture,
-    kBoxFloorPicture,     kBoxGoalPicture,        kBoxWallPicture,    kBoxCratePicture,
-    kBoxKavoCratePicture, kBoxPlacedPicture,      kBoxPlayerPicture,
+    kMenuBackdropPicture,     kEndingBackdropPicture,   kFillFigurePicture,
+    kFillBackdropPicture,     kBoxFloorPicture,         kBoxGoalPicture,
+    kBoxWallPicture,          kBoxCratePicture,         kBoxKavoCratePicture,
+    kBoxPlacedPicture,        kBoxPlayerPicture,        kRhythmLanePicture,
+    kRhythmBeatPicture,       kRhythmRingPicture,       kRhythmNoteSinglePicture,
+    kRhythmNoteBeamedPicture, kRhythmHeartPinkPicture,  kRhythmHeartRedPicture,
+    kKavoRhythmPictures.body, kKavoRhythmPictures.arm,  kKavoRhythmPictures.head,
+    kKavoRhythmPictures.face, kKavoRhythmScarfPicture,  kRellRhythmPictures.body,
+    kRellRhythmPictures.arm,  kRellRhythmPictures.head, kRellRhythmPictures.face,
+    kRellRhythmHairPicture,
 };
 
 }  // namespace lumo

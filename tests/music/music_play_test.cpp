@@ -33,13 +33,17 @@ TEST_F(MusicSceneTest, SpaceAtEveryDueTimeHitsEveryBeat) {
     EXPECT_EQ(State()["hits"], 1);
     EXPECT_FALSE(run.Active("MusicGameUI/root/keyHint")) << "the hint goes with the first hit";
     EXPECT_EQ(Game().kavoAnimator->CurrentState(), "hop");
+    EXPECT_EQ(Game().spKavo->CurrentAnimationName(), kKavoHit);
     PressSpaceAt({due.begin() + 1, due.end()});
     ASSERT_TRUE(WaitForChartEnd());
     EXPECT_EQ(State()["hits"], kFirstChartBeats);
     EXPECT_EQ(State()["misses"], 0);
     EXPECT_EQ(State()["combo"], kFirstChartBeats);
     EXPECT_EQ(State()["state"], "Bubble");
+    // The last hit's beat of the arms over, Kavo is back in his looping idle.
+    run.Seconds(0.5);
     EXPECT_EQ(Game().spKavo->CurrentAnimationName(), kKavoIdle);
+    EXPECT_TRUE(Game().spKavo->GetCurrent()->Loop());
 }
 
 TEST_F(MusicSceneTest, PressingNothingMissesEveryBeatAtDuePlusPersistTime) {
@@ -58,16 +62,19 @@ TEST_F(MusicSceneTest, PressingNothingMissesEveryBeatAtDuePlusPersistTime) {
     EXPECT_LT(before, missAt);
     EXPECT_EQ(State()["misses"], 1);
     EXPECT_EQ(Game().spKavo->CurrentAnimationName(), kKavoMiss);
-    EXPECT_EQ(Game().spRell->CurrentAnimationName(), kRellIdle);
+    EXPECT_EQ(Game().spRell->CurrentAnimationName(), kRellMiss);
     ASSERT_TRUE(WaitForChartEnd());
     EXPECT_EQ(State()["misses"], kFirstChartBeats);
     EXPECT_EQ(State()["hits"], 0);
     EXPECT_EQ(State()["combo"], 0);
     EXPECT_TRUE(run.Active("MusicGameUI/root/keyHint")) << "no hit, so the hint stays";
-    // After the miss animation Kavo falls back to his looping idle.
+    // After their miss animations both fall back to their looping idles.
     run.Seconds(1);
-    EXPECT_EQ(Game().spKavo->CurrentAnimationName(), kKavoIdle);
-    EXPECT_TRUE(Game().spKavo->GetCurrent()->Loop());
+    for (const auto& [figure, idle] :
+         {std::pair{Game().spKavo.Get(), kKavoIdle}, std::pair{Game().spRell.Get(), kRellIdle}}) {
+        EXPECT_EQ(figure->CurrentAnimationName(), idle);
+        EXPECT_TRUE(figure->GetCurrent()->Loop());
+    }
 }
 
 TEST_F(MusicSceneTest, HoldingSpaceDownIsOnePress) {
