@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/anim_set.h"
 #include "engine/anim/animator.h"
+#include "engine/engine.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -18,12 +21,18 @@
 #include "game/menu/menu_ui.h"
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
+#include "game/scene/scene_pictures.h"
 #include "game/scene/scene_widgets.h"
 #include "game/version.h"
 
 namespace lumo {
 
 namespace {
+
+// A window's frame picture; null when the content folder has none, and the panel is plain.
+engine::TexturePtr Frame(engine::Scene& scene, std::string_view picture) {
+    return scene.GetEngine().Textures().Load(picture);
+}
 
 using engine::HorizontalAlign;
 using engine::VerticalAlign;
@@ -149,7 +158,8 @@ void BuildAboutUI(engine::Scene& scene) {
     engine::Object* window = MakeWindowObject(scene, "AboutUI", canvas_order::kGallery);
     engine::Object* root = MakeWindowRoot(scene, window);
     MakeCover(scene, root, "dimmer", palette::kDimmer);
-    engine::Object* panel = &MakePanel(scene, root, "panel", {660, 460})->GetObject();
+    engine::Object* panel =
+        &MakePanel(scene, root, "panel", {660, 460}, Frame(scene, kAboutFramePicture))->GetObject();
     MakeLabel(scene, panel, "title", {0, 28, 660, 50}, "关于 Lumo", 36, palette::kText,
               HorizontalAlign::Center);
     MakeLabel(scene, panel, "body", {60, 100, 540, 180},
@@ -171,7 +181,8 @@ void BuildConfirmUI(engine::Scene& scene) {
     engine::Object* window = MakeWindowObject(scene, "ConfirmUI", canvas_order::kConfirm);
     engine::Object* root = MakeWindowRoot(scene, window);
     engine::Object* bg = &MakeCover(scene, root, "bg", palette::kDimmer)->GetObject();
-    engine::Object* bg2 = &MakePanel(scene, bg, "bg2", {580, 320})->GetObject();
+    engine::Object* bg2 =
+        &MakePanel(scene, bg, "bg2", {580, 320}, Frame(scene, kConfirmFramePicture))->GetObject();
     engine::Label* content =
         MakeLabel(scene, bg2, "m_lblContent", {40, 40, 500, 160}, "", 28, palette::kText,
                   HorizontalAlign::Center, VerticalAlign::Middle);

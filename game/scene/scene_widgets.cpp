@@ -1,5 +1,7 @@
 #include "game/scene/scene_widgets.h"
 
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -146,9 +148,10 @@ engine::Object* MakeWindowRoot(engine::Scene& scene, engine::Object* window) {
 }
 
 engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const std::string& name,
-                           engine::Vec2 size) {
+                           engine::Vec2 size, engine::TexturePtr frame) {
     engine::Object* object = scene.CreateObject(name, parent);
     object->AddComponent<engine::RectTransform>(engine::Vec2{0.5f, 0.5f}, size);
+    if (frame) return object->AddComponent<engine::UiImage>(std::move(frame));
     auto* panel = object->AddComponent<engine::UiImage>(nullptr, palette::kPanel);
     engine::Object* edge = scene.CreateObject("edge", object);
     auto* edgeRect = edge->AddComponent<engine::RectTransform>();

@@ -52,8 +52,10 @@ engine::Slider* MakeSlider(engine::Scene& scene, engine::Object* parent, const s
 engine::Object* MakeWindowObject(engine::Scene& scene, const std::string& name, int sortOrder);
 // The "root" child of a window object, over the whole screen.
 engine::Object* MakeWindowRoot(engine::Scene& scene, engine::Object* window);
-// A centred panel with an accent edge along its top.
+// A centred panel with an accent edge along its top; or, given a frame picture drawn at the
+// panel's size, that picture instead (without it, as when a content folder lacks the picture,
+// the plain panel).
 engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const std::string& name,
-                           engine::Vec2 size);
+                           engine::Vec2 size, engine::TexturePtr frame = nullptr);
 
 }  // namespace lumo
