@@ -21,11 +21,12 @@ inline constexpr std::string_view kBoxKavoCratePicture = "external/images/box/bo
 inline constexpr std::string_view kBoxPlacedPicture = "external/images/box/box_placed";
 inline constexpr std::string_view kBoxPlayerPicture = "external/images/box/player";
 
-// The frames of the settings, about and question windows (assets-src/images/frame/), each
-// drawn at its window's size.
+// The frames of the settings, about, question and tutorial windows (assets-src/images/frame/),
+// each drawn at its window's size.
 inline constexpr std::string_view kSettingsFramePicture = "external/images/frame/settings";
 inline constexpr std::string_view kAboutFramePicture = "external/images/frame/about";
 inline constexpr std::string_view kConfirmFramePicture = "external/images/frame/confirm";
+inline constexpr std::string_view kTutorialFramePicture = "external/images/frame/tutorial";
 
 // The rhythm game's pieces (assets-src/images/rhythm/).
 inline constexpr std::string_view kRhythmLanePicture = "external/images/rhythm/lane";
@@ -61,7 +62,7 @@ inline constexpr std::array kScenePictures{
     kKavoRhythmPictures.face, kKavoRhythmScarfPicture,  kRellRhythmPictures.body,
     kRellRhythmPictures.arm,  kRellRhythmPictures.head, kRellRhythmPictures.face,
     kRellRhythmHairPicture,   kSettingsFramePicture,    kAboutFramePicture,
-    kConfirmFramePicture,
+    kConfirmFramePicture,     kTutorialFramePicture,
 };
 
 }  // namespace lumo

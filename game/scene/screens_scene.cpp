@@ -1,8 +1,11 @@
 #include "game/scene/screens_scene.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
@@ -11,6 +14,7 @@
 #include "game/menu/tutorial_ui.h"
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
+#include "game/scene/scene_pictures.h"
 #include "game/scene/scene_widgets.h"
 
 namespace lumo {
@@ -44,9 +48,6 @@ void MakeBoardPicture(engine::Scene& scene, engine::Object* parent,
                 case 'b':
                     color = palette::kTileBlue;
                     break;
-                case '#':
-                    color = palette::kLocked;
-                    break;
                 default:
                     break;
             }
@@ -56,15 +57,55 @@ void MakeBoardPicture(engine::Scene& scene, engine::Object* parent,
         }
 }
 
-void MakeTutorialPage(engine::Scene& scene, engine::Object* bg, const std::string& name,
-                      const std::string& heading, const std::string& body,
-                      const std::vector<std::string>& picture) {
+// A little box board drawn with the game's own pieces, one letter a cell: '#' wall, '.' floor,
+// 'o' goal, 'x' box, '*' box on a goal, 'p' the player.
+void MakeBoxBoardPicture(engine::Scene& scene, engine::Object* parent,
+                         const std::vector<std::string>& rows) {
+    engine::TextureCache& textures = scene.GetEngine().Textures();
+    engine::Object* board = MakeRect(scene, parent, "picture", {0, 20, 300, 300});
+    constexpr float kCell = 60;
+    auto piece = [&](std::string_view picture, float x, float y) {
+        MakeImage(scene, board, "cell", {x, y, kCell, kCell}, engine::Color::White(),
+                  textures.Load(picture));
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            const float x = static_cast<float>(c) * kCell;
+            const float y = static_cast<float>(r) * kCell;
+            const char cell = rows[r][c];
+            if (cell == '#') {
+                piece(kBoxWallPicture, x, y);
+                continue;
+            }
+            piece(kBoxFloorPicture, x, y);
+            if (cell == 'o' || cell == '*') piece(kBoxGoalPicture, x, y);
+            if (cell == 'x' || cell == '*') piece(kBoxCratePicture, x, y);
+            if (cell == '*') piece(kBoxPlacedPicture, x, y);
+            if (cell == 'p') piece(kBoxPlayerPicture, x, y);
+        }
+}
+
+// The rhythm lane in little: the trigger ring at its left end and two beats on their way to it.
+void MakeRhythmPicture(engine::Scene& scene, engine::Object* parent) {
+    engine::TextureCache& textures = scene.GetEngine().Textures();
+    engine::Object* strip = MakeRect(scene, parent, "picture", {0, 20, 300, 300});
+    const engine::Color white = engine::Color::White();
+    MakeImage(scene, strip, "lane", {0, 126, 300, 48}, white, textures.Load(kRhythmLanePicture));
+    MakeImage(scene, strip, "ring", {14, 110, 80, 80}, white, textures.Load(kRhythmRingPicture));
+    for (float x : {140.0f, 226.0f})
+        MakeImage(scene, strip, "beat", {x, 124, 52, 52}, white, textures.Load(kRhythmBeatPicture));
+    MakeImage(scene, strip, "note", {30, 40, 56, 56}, white,
+              textures.Load(kRhythmNoteSinglePicture));
+}
+
+engine::Object* MakeTutorialPage(engine::Scene& scene, engine::Object* bg, const std::string& name,
+                                 const std::string& heading, const std::string& body) {
     engine::Object* page = MakeRect(scene, bg, name, {50, 96, 780, 330});
-    MakeBoardPicture(scene, page, picture);
     MakeLabel(scene, page, "heading", {340, 20, 440, 44}, heading, 30, palette::kAccent);
     engine::Label* text =
         MakeLabel(scene, page, "body", {340, 76, 440, 250}, body, 24, palette::kText);
     text->SetLineSpacing(1.25f);
+    return page;
 }
 
 }  // namespace
@@ -102,24 +143,29 @@ void BuildTutorialUI(engine::Scene& scene) {
     engine::Object* window = MakeWindowObject(scene, "TutorialUI", canvas_order::kTutorial);
     engine::Object* root = MakeWindowRoot(scene, window);
     MakeCover(scene, root, "dimmer", palette::kDimmer);
-    engine::Object* bg = &MakePanel(scene, root, "bg", {880, 560})->GetObject();
+    engine::Object* bg = &MakePanel(scene, root, "bg", {880, 560},
+                                    scene.GetEngine().Textures().Load(kTutorialFramePicture))
+                              ->GetObject();
     MakeLabel(scene, bg, "m_lblContent", {0, 26, 880, 50}, "玩法说明", 36, palette::kText,
               HorizontalAlign::Center);
-    MakeTutorialPage(scene, bg, "m_itemFillGame", "填色",
-                     "先在调色板上选一种颜色，再点击棋盘上的格子："
-                     "和它相连的同色格子会一圈一圈地染成新颜色。\n"
-                     "在步数用完之前，把整个棋盘染成目标颜色。",
+    MakeBoardPicture(scene,
+                     MakeTutorialPage(scene, bg, "m_itemFillGame", "填色",
+                                      "先在调色板上选一种颜色，再点击棋盘上的格子："
+                                      "和它相连的同色格子会一圈一圈地染成新颜色。\n"
+                                      "在步数用完之前，把整个棋盘染成目标颜色。"),
                      {"rrygb", "ryyrb", "ggyrr", "bgyyr", "bbgrr"});
-    MakeTutorialPage(scene, bg, "m_itemBoxGame", "推箱子",
-                     "用方向键（或屏幕上的箭头）走动，"
-                     "把每个箱子都推到目标点上。\n"
-                     "箱子只能推、不能拉，推进角落就出不来了。",
-                     {"#####", "#b.y#", "#.y.#", "#g.g#", "#####"});
-    MakeTutorialPage(scene, bg, "m_itemMusicGame", "节拍",
-                     "节拍会跟着音乐落下来。"
-                     "在它碰到判定线的那一刻按下空格键（或点一下屏幕上的按钮）。\n"
-                     "连续打中，连击数就会一直涨。",
-                     {"..y..", "....r", ".g...", "...b.", "yyyyy"});
+    MakeBoxBoardPicture(scene,
+                        MakeTutorialPage(scene, bg, "m_itemBoxGame", "推箱子",
+                                         "用方向键（或屏幕上的箭头）走动，"
+                                         "把每个箱子都推到目标点上。\n"
+                                         "箱子只能推、不能拉，推进角落就出不来了。"),
+                        {"#####", "#p..#", "#.x.#", "#o.*#", "#####"});
+    // The beats slide along the lane into the ring at its left end.
+    MakeRhythmPicture(scene, MakeTutorialPage(scene, bg, "m_itemMusicGame", "节拍",
+                                              "节拍会跟着音乐沿着轨道滑过来。"
+                                              "在它进到圆圈里的那一刻按下空格键"
+                                              "（或点一下屏幕上的按钮）。\n"
+                                              "连续打中，连击数就会一直涨。"));
     MakeButton(scene, bg, "m_btnClose", {320, 466, 240, 58}, "开始", ButtonKind::Primary);
     window->AddComponent<TutorialUI>();
 }
