@@ -2,13 +2,10 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/anim/anim_set.h"
 #include "engine/anim/animator.h"
-#include "engine/engine.h"
-#include "engine/media/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -28,11 +25,6 @@
 namespace lumo {
 
 namespace {
-
-// A window's frame picture; null when the content folder has none, and the panel is plain.
-engine::TexturePtr Frame(engine::Scene& scene, std::string_view picture) {
-    return scene.GetEngine().Textures().Load(picture);
-}
 
 using engine::HorizontalAlign;
 using engine::VerticalAlign;
@@ -159,7 +151,7 @@ void BuildAboutUI(engine::Scene& scene) {
     engine::Object* root = MakeWindowRoot(scene, window);
     MakeCover(scene, root, "dimmer", palette::kDimmer);
     engine::Object* panel =
-        &MakePanel(scene, root, "panel", {660, 460}, Frame(scene, kAboutFramePicture))->GetObject();
+        &MakePanel(scene, root, "panel", {660, 460}, kAboutFramePicture)->GetObject();
     MakeLabel(scene, panel, "title", {0, 28, 660, 50}, "关于 Lumo", 36, palette::kText,
               HorizontalAlign::Center);
     MakeLabel(scene, panel, "body", {60, 100, 540, 180},
@@ -182,7 +174,7 @@ void BuildConfirmUI(engine::Scene& scene) {
     engine::Object* root = MakeWindowRoot(scene, window);
     engine::Object* bg = &MakeCover(scene, root, "bg", palette::kDimmer)->GetObject();
     engine::Object* bg2 =
-        &MakePanel(scene, bg, "bg2", {580, 320}, Frame(scene, kConfirmFramePicture))->GetObject();
+        &MakePanel(scene, bg, "bg2", {580, 320}, kConfirmFramePicture)->GetObject();
     engine::Label* content =
         MakeLabel(scene, bg2, "m_lblContent", {40, 40, 500, 160}, "", 28, palette::kText,
                   HorizontalAlign::Center, VerticalAlign::Middle);

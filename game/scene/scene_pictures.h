@@ -21,9 +21,11 @@ inline constexpr std::string_view kBoxKavoCratePicture = "external/images/box/bo
 inline constexpr std::string_view kBoxPlacedPicture = "external/images/box/box_placed";
 inline constexpr std::string_view kBoxPlayerPicture = "external/images/box/player";
 
-// The frames of the settings, about, question and tutorial windows (assets-src/images/frame/),
-// each drawn at its window's size.
+// The frames of the settings (at the mouse's and at the touch screen's size), about, question
+// and tutorial windows (assets-src/images/frame/), each drawn at its window's size.
 inline constexpr std::string_view kSettingsFramePicture = "external/images/frame/settings";
+inline constexpr std::string_view kSettingsTouchFramePicture =
+    "external/images/frame/settings_touch";
 inline constexpr std::string_view kAboutFramePicture = "external/images/frame/about";
 inline constexpr std::string_view kConfirmFramePicture = "external/images/frame/confirm";
 inline constexpr std::string_view kTutorialFramePicture = "external/images/frame/tutorial";
@@ -61,8 +63,8 @@ inline constexpr std::array kScenePictures{
     kKavoRhythmPictures.body, kKavoRhythmPictures.arm,  kKavoRhythmPictures.head,
     kKavoRhythmPictures.face, kKavoRhythmScarfPicture,  kRellRhythmPictures.body,
     kRellRhythmPictures.arm,  kRellRhythmPictures.head, kRellRhythmPictures.face,
-    kRellRhythmHairPicture,   kSettingsFramePicture,    kAboutFramePicture,
-    kConfirmFramePicture,     kTutorialFramePicture,
+    kRellRhythmHairPicture,   kSettingsFramePicture,    kSettingsTouchFramePicture,
+    kAboutFramePicture,       kConfirmFramePicture,     kTutorialFramePicture,
 };
 
 }  // namespace lumo

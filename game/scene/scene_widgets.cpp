@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/engine.h"
+#include "engine/media/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -148,10 +150,12 @@ engine::Object* MakeWindowRoot(engine::Scene& scene, engine::Object* window) {
 }
 
 engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const std::string& name,
-                           engine::Vec2 size, engine::TexturePtr frame) {
+                           engine::Vec2 size, std::string_view framePicture) {
     engine::Object* object = scene.CreateObject(name, parent);
     object->AddComponent<engine::RectTransform>(engine::Vec2{0.5f, 0.5f}, size);
-    if (frame) return object->AddComponent<engine::UiImage>(std::move(frame));
+    if (engine::TexturePtr frame =
+            framePicture.empty() ? nullptr : scene.GetEngine().Textures().Load(framePicture))
+        return object->AddComponent<engine::UiImage>(std::move(frame));
     auto* panel = object->AddComponent<engine::UiImage>(nullptr, palette::kPanel);
     engine::Object* edge = scene.CreateObject("edge", object);
     auto* edgeRect = edge->AddComponent<engine::RectTransform>();

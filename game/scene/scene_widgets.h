@@ -3,6 +3,7 @@
 // and height in layout units from the top-left corner of the parent's rectangle, y down.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/media/texture_cache.h"
@@ -52,10 +53,9 @@ engine::Slider* MakeSlider(engine::Scene& scene, engine::Object* parent, const s
 engine::Object* MakeWindowObject(engine::Scene& scene, const std::string& name, int sortOrder);
 // The "root" child of a window object, over the whole screen.
 engine::Object* MakeWindowRoot(engine::Scene& scene, engine::Object* window);
-// A centred panel with an accent edge along its top; or, given a frame picture drawn at the
-// panel's size, that picture instead (without it, as when a content folder lacks the picture,
-// the plain panel).
+// A centred panel with an accent edge along its top; or, given the name of a frame picture drawn
+// at the panel's size, that picture instead (the plain panel when the content folder lacks it).
 engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const std::string& name,
-                           engine::Vec2 size, engine::TexturePtr frame = nullptr);
+                           engine::Vec2 size, std::string_view framePicture = {});
 
 }  // namespace lumo

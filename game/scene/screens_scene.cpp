@@ -143,9 +143,8 @@ void BuildTutorialUI(engine::Scene& scene) {
     engine::Object* window = MakeWindowObject(scene, "TutorialUI", canvas_order::kTutorial);
     engine::Object* root = MakeWindowRoot(scene, window);
     MakeCover(scene, root, "dimmer", palette::kDimmer);
-    engine::Object* bg = &MakePanel(scene, root, "bg", {880, 560},
-                                    scene.GetEngine().Textures().Load(kTutorialFramePicture))
-                              ->GetObject();
+    engine::Object* bg =
+        &MakePanel(scene, root, "bg", {880, 560}, kTutorialFramePicture)->GetObject();
     MakeLabel(scene, bg, "m_lblContent", {0, 26, 880, 50}, "玩法说明", 36, palette::kText,
               HorizontalAlign::Center);
     MakeBoardPicture(scene,

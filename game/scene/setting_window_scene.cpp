@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -19,6 +20,7 @@
 #include "game/menu/setting_ui.h"
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
+#include "game/scene/scene_pictures.h"
 #include "game/scene/scene_widgets.h"
 
 namespace lumo {
@@ -32,13 +34,14 @@ using engine::VerticalAlign;
 // 82 units high, 44 CSS pixels on a phone held sideways).
 struct Measures {
     engine::Vec2 panel;
-    float control;  // height of buttons, tabs, switches and choices
-    float row;      // height of one setting's row
-    float slider;   // height of a slider's track
+    float control;           // height of buttons, tabs, switches and choices
+    float row;               // height of one setting's row
+    float slider;            // height of a slider's track
+    std::string_view frame;  // the panel's frame picture, drawn at the panel's size
 };
 
-constexpr Measures kMouse{{900, 620}, 52, 64, 20};
-constexpr Measures kFinger{{1000, 700}, 82, 96, 32};
+constexpr Measures kMouse{{900, 620}, 52, 64, 20, kSettingsFramePicture};
+constexpr Measures kFinger{{1000, 700}, 82, 96, 32, kSettingsTouchFramePicture};
 
 constexpr float kInset = 40;     // the panel's content from its sides
 constexpr float kTitleTop = 92;  // the content below the title
@@ -145,7 +148,7 @@ void BuildSettingUI(engine::Scene& scene, const SceneOptions& options) {
     engine::Object* window = MakeWindowObject(scene, "SettingUI", canvas_order::kSettings);
     engine::Object* root = MakeWindowRoot(scene, window);
     MakeCover(scene, root, "dimmer", palette::kDimmer);
-    engine::Object* bg = &MakePanel(scene, root, "bg", m.panel)->GetObject();
+    engine::Object* bg = &MakePanel(scene, root, "bg", m.panel, m.frame)->GetObject();
     MakeLabel(scene, bg, "title", {kInset, 22, 300, 50}, "设置", 36, palette::kText);
     MakeLabel(scene, bg, "paused", {m.panel.x - kInset - 300, 30, 300, 40}, "游戏已暂停", 20,
               palette::kTextSoft, HorizontalAlign::Right, VerticalAlign::Middle);
