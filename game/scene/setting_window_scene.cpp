@@ -137,8 +137,9 @@ void BuildPage(engine::Scene& scene, engine::Object* pages, const SettingPageInf
 }
 
 bool PageHasRows(const SettingPageInfo& info) {
-    return std::ranges::any_of(SettingRows(),
-                               [&](const SettingRow& row) { return row.page == info.page; });
+    const auto rows = SettingRows();
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const SettingRow& row) { return row.page == info.page; });
 }
 
 }  // namespace
