@@ -103,8 +103,7 @@ bool WebGame::Start(const lumo::app::WebOptions& options, bool storageLoaded) {
     engine_->Prefs().OnSaved([] { web::SaveLastingFolder(); });
     window_->OnWillEnterBackground([this] { GoToBackground(); });
     driver_ = std::make_unique<engine::Driver>(*engine_);
-    engine_->LoadScene(
-        [scene = options.scene](engine::Scene& s) { lumo::BuildGameScene(s, scene); });
+    engine_->LoadScene(lumo::GameSceneFactory(options.scene));
     web::MarkTimeline("lumo-scene-built");
     return true;
 }

@@ -51,4 +51,11 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     director->menuAnimator2 = BuildLoadingOverlay(scene, *director);
 }
 
+std::function<void(engine::Scene&)> GameSceneFactory(SceneOptions options) {
+    return [options](engine::Scene& scene) mutable {
+        BuildGameScene(scene, options);
+        options.firstMode = GameState::Menu;
+    };
+}
+
 }  // namespace lumo

@@ -33,8 +33,7 @@ void GameRun::Start() {
     engine_ = std::make_unique<engine::Engine>(o);
     engine_->GetLog().SetCapture(true);
     driver_ = std::make_unique<engine::Driver>(*engine_);
-    SceneOptions scene = options_;
-    engine_->LoadScene([scene](engine::Scene& s) { BuildGameScene(s, scene); });
+    engine_->LoadScene(GameSceneFactory(options_));
 }
 
 void GameRun::Stop() {
