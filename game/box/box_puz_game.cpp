@@ -425,9 +425,11 @@ void BoxPuzGame::OnUpdate() {
     HandleDebugKeys();
     if (gameEnd) return;
     StepBubbles();
-    HandleUndoKeys();
-    if (freezeInput) {
-        touchStart_.reset();  // a touch during an animation is not a move afterwards
+    // The settings window stops the clock over the board: no move, undo or redo until it runs.
+    const bool paused = GE::GamePaused();
+    if (!paused) HandleUndoKeys();
+    if (freezeInput || paused) {
+        touchStart_.reset();  // a touch during an animation or a pause is not a move afterwards
         return;
     }
     const engine::InputState& input = GetEngine().Input();

@@ -222,7 +222,8 @@ void BubbleUI::OnUpdate() {
         if (waitTimer <= kTimeTolerance) ExecuteAndNext();
     }
 
-    if (CheatMode() && GetEngine().Input().GetKeyDown(engine::Key::F6) && dlg) {
+    if (CheatMode() && !GE::GamePaused() && GetEngine().Input().GetKeyDown(engine::Key::F6) &&
+        dlg) {
         index = static_cast<int>(dlg->instructions.size());
         ExecuteAndNext();
     }

@@ -213,6 +213,11 @@ bool GE::IsMouseDown() {
     return engine.Input().GetMouseButtonDown(0);
 }
 
+bool GE::GamePaused() {
+    engine::Scene* scene = ActiveScene::Get();
+    return scene && scene->GetEngine().GetTime().timeScale <= 0;
+}
+
 void GE::OnUpdate() {
     const engine::InputState& input = GetEngine().Input();
     if (input.GetKeyDown(engine::Key::Escape)) {

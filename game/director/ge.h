@@ -73,6 +73,9 @@ class GE : public SceneSingleton<GE> {
 
     // True exactly in the frame the primary button went down, unless over a widget.
     static bool IsMouseDown();
+    // Whether the game clock is stopped (the settings window or the ending is up): nothing in a
+    // paused game may change, so the games' keys and cheat keys wait for it to run again.
+    static bool GamePaused();
 
     // Game music: the menu, the levels, the beat phases and the ending. Held silent while
     // story music plays. No clip (or an unknown name) silences it.

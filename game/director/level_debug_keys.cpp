@@ -7,7 +7,7 @@ namespace lumo {
 
 LevelDebugKey PressedLevelDebugKey() {
     GE* ge = GE::I();
-    if (!ge || !ge->cheatMode) return LevelDebugKey::None;
+    if (!ge || !ge->cheatMode || GE::GamePaused()) return LevelDebugKey::None;
     const engine::InputState& input = ge->GetEngine().Input();
     using engine::Key;
     auto down = [&input](Key a, Key b) { return input.GetKeyDown(a) || input.GetKeyDown(b); };

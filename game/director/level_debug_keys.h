@@ -7,7 +7,7 @@ namespace lumo {
 enum class LevelDebugKey { None, Next, Previous, Win, Lose };
 
 // The level key that went down this frame (the first of the list above), or None; always None
-// while the director's cheatMode is off.
+// while the director's cheatMode is off or the game is paused.
 LevelDebugKey PressedLevelDebugKey();
 
 }  // namespace lumo

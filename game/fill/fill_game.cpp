@@ -447,7 +447,8 @@ void FillGame::OnUpdate() {
         FinishAppearing();
         return;  // the click that cut the appearing short is spent on it
     }
-    if (freezeInput) return;
+    // The settings window stops the clock over the board: no fill, undo or redo until it runs.
+    if (freezeInput || GE::GamePaused()) return;
     HandleHistoryKeys();
     if (freezeInput || gamePause || !GE::IsMouseDown()) return;
     ClickBoardUnderPointer();
