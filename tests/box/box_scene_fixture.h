@@ -1,7 +1,7 @@
 #pragma once
-// The box game's tests on the real game scene (through the shared GameRun), booted from the
-// small fixture content of tests/fixtures/box, with the words the box tests speak: start the
-// game on given levels, press a direction, wait for the board, read the game's dumped state.
+// The box game's tests on the real game scene (the shared ModeSceneTest), booted from the small
+// fixture content of tests/fixtures/box, with the words the box tests speak: start the game on
+// given levels, press a direction, wait for the board, read the game's dumped state.
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/key.h"
-#include "engine/scene/object.h"
 #include "game/box/box_puz_game.h"
 #include "game/box/box_puz_grid.h"
 #include "game/box/box_puz_player.h"
-#include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "tests/box/box_level_text.h"
-#include "tests/support/game_run.h"
+#include "tests/support/mode_scene_test.h"
 
 namespace lumo::test {
 
@@ -26,23 +24,17 @@ inline const char* kBoxGame = "BoxPuzGameRoot/BoxPuzGame";
 inline const char* kBoxArrows = "BoxPuzGameUI/root/m_goMobileRoot/";
 inline const char* kBoxButtons = "BoxPuzGameUI/root/buttons/";
 
-struct BoxSceneTest : ::testing::Test {
-    GameRun run;
-
+struct BoxSceneTest : ModeSceneTest {
     explicit BoxSceneTest(SceneOptions options = {},
                           std::filesystem::path assets = GameFixture("box/two_levels"))
-        : run(options, std::move(assets)) {}
+        : ModeSceneTest(options, std::move(assets)) {}
 
     BoxPuzGame& Game() { return *BoxPuzGame::I(); }
 
     // Boots to the menu, then runs the box game on `levels` straight away, as the director's
     // box-game start does once its dialogue and tutorial are over.
     void StartBox(std::vector<std::string> levels) {
-        ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
-        run.Step(2);
-        run.Find("MenuRoot")->SetActive(false);  // and with it the menu's window
-        run.Find("BoxPuzGameRoot")->SetActive(true);
-        BoxPuzGame* game = BoxPuzGame::I();
+        BoxPuzGame* game = EnterMode<BoxPuzGame>("BoxPuzGameRoot");
         ASSERT_NE(game, nullptr);
         game->bubbleDelay = BoxPuzGameConfig::bubble_delay;
         game->bubbleInterval = BoxPuzGameConfig::bubble_itval;

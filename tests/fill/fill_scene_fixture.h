@@ -1,7 +1,7 @@
 #pragma once
-// The fill game's tests on the real game scene (through the shared GameRun), booted from the
-// small fixture content of tests/fixtures/fill, with the words the fill tests speak: start the
-// game on given levels, click a cell, pick a colour, read the game's dumped state.
+// The fill game's tests on the real game scene (the shared ModeSceneTest), booted from the small
+// fixture content of tests/fixtures/fill, with the words the fill tests speak: start the game on
+// given levels, click a cell, pick a colour, read the game's dumped state.
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/config/unlock_records.h"
 #include "game/director/ge.h"
 #include "game/fill/fill_game.h"
 #include "game/fill/fill_game_grid.h"
 #include "game/scene/fill_game_scene.h"
-#include "tests/support/game_run.h"
+#include "tests/support/mode_scene_test.h"
 
 namespace lumo::test {
 
@@ -30,25 +28,20 @@ inline std::filesystem::path FillFixture(const std::string& name) {
 inline const char* kFillCells = "FillGameRoot/FillGame/board/cell_";
 inline const char* kPalette = "FillGameUI/root/m_tfRoot/color_";
 
-struct FillSceneFixture : ::testing::Test {
-    GameRun run;
-
+struct FillSceneFixture : ModeSceneTest {
     explicit FillSceneFixture(std::filesystem::path assets = FillFixture("two_levels"),
                               GameState firstMode = GameState::Menu)
-        : run(SceneOptions{.firstMode = firstMode}, std::move(assets)) {}
+        : ModeSceneTest(SceneOptions{.firstMode = firstMode}, std::move(assets)) {}
+    explicit FillSceneFixture(SceneOptions options,
+                              std::filesystem::path assets = FillFixture("two_levels"))
+        : ModeSceneTest(options, std::move(assets)) {}
 
     FillGame& Game() { return *FillGame::I(); }
 
     // Boots to the menu, then runs the fill game on `levels` straight away, as the director's
     // fill-game start does once its dialogue and tutorial are over.
     void StartFill(std::vector<std::string> levels) {
-        ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
-        run.Step(2);
-        engine::Object* root = run.Find("FillGameRoot");
-        ASSERT_NE(root, nullptr);
-        run.Find("MenuRoot")->SetActive(false);  // and with it the menu's window
-        root->SetActive(true);
-        FillGame* game = FillGame::I();
+        FillGame* game = EnterMode<FillGame>("FillGameRoot");
         ASSERT_NE(game, nullptr);
         game->bubbleDelay = FillGameConfig::bubble_delay;
         game->bubbleInterval = FillGameConfig::bubble_itval;

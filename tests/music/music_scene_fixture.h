@@ -1,5 +1,5 @@
 #pragma once
-// The rhythm game's tests on the real game scene (through the shared GameRun), booted from the
+// The rhythm game's tests on the real game scene (the shared ModeSceneTest), booted from the
 // small fixture content of tests/fixtures/music, with the words these tests speak: start the
 // rhythm game, wait for a chart, press at the beats' due times, read the game's dumped state.
 
@@ -12,24 +12,20 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/key.h"
-#include "engine/scene/object.h"
-#include "game/config/res_utils.h"
 #include "game/music/beat_rules.h"
 #include "game/music/music_game.h"
 #include "game/music/music_game_ui.h"
-#include "tests/support/game_run.h"
+#include "tests/support/mode_scene_test.h"
 
 namespace lumo::test {
 
 inline const char* kMusicGame = "MusicGameRoot/MusicGame";
 inline const char* kPressButton = "MusicGameUI/root/m_btnMobileClick";
 
-struct MusicSceneTest : ::testing::Test {
-    GameRun run;
-
+struct MusicSceneTest : ModeSceneTest {
     explicit MusicSceneTest(SceneOptions options = {},
                             std::filesystem::path assets = GameFixture("music"))
-        : run(options, std::move(assets)) {}
+        : ModeSceneTest(options, std::move(assets)) {}
 
     MusicGame& Game() { return *MusicGame::I(); }
     nlohmann::json State() { return run.StateOf(kMusicGame); }
@@ -38,15 +34,10 @@ struct MusicSceneTest : ::testing::Test {
     // Boots to the menu, then starts the rhythm game straight away, as the director's start does
     // once its dialogue and tutorial are over. `firstChart` replaces the first chart's text.
     void StartRhythm(const std::string* firstChart = nullptr) {
-        ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
-        run.Step(2);
-        run.Find("MenuRoot")->SetActive(false);
-        engine::Object* root = run.Find("MusicGameRoot");
-        ASSERT_NE(root, nullptr);
-        root->SetActive(true);
-        ASSERT_NE(MusicGame::I(), nullptr);
-        if (firstChart) Game().class1Text = *firstChart;
-        Game().StartGame();
+        MusicGame* game = EnterMode<MusicGame>("MusicGameRoot");
+        ASSERT_NE(game, nullptr);
+        if (firstChart) game->class1Text = *firstChart;
+        game->StartGame();
     }
 
     // Steps until the chart of `state` is being played (its first frame step not yet run).
