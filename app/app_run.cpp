@@ -9,6 +9,7 @@
 #include "app/app_icon.h"
 #include "app/content_location.h"
 #include "app/frame_log.h"
+#include "app/store_log.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/input_script.h"
 #include "engine/engine.h"
@@ -50,7 +51,7 @@ SceneOptions SceneOptionsFor(const AppOptions& o) {
 }
 
 engine::Engine::SceneFactory GameSceneFor(const AppOptions& o) {
-    return [scene = SceneOptionsFor(o)](engine::Scene& s) { BuildGameScene(s, scene); };
+    return GameSceneFactory(SceneOptionsFor(o));
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -101,6 +102,7 @@ int RunHeadless(const AppOptions& o) {
         engine::platform::SdlRenderer::Offscreen(o.windowWidth, o.windowHeight, offscreenError);
     engine::Engine engine(EngineOptionsFor(o));
     NoteContentFolder(engine, o);
+    LogCompletedStores(engine);
     engine.GetViewport().Resize(
         {1280, 720}, {static_cast<float>(o.windowWidth), static_cast<float>(o.windowHeight)});
     engine::Driver driver(engine);
@@ -151,6 +153,7 @@ int RunWindowed(const AppOptions& o) {
     options.audioSampleRate = SdlAudioOutput::kSampleRate;
     engine::Engine engine(options);
     NoteContentFolder(engine, o);
+    LogCompletedStores(engine);
     if (std::optional<engine::Image> icon = LoadAppIcon(options.assetsRoot)) window->SetIcon(*icon);
     auto audio = SdlAudioOutput::Open(error);
     if (!audio) engine.GetLog().Write("no sound device (" + error + "); playing silently");
