@@ -15,6 +15,9 @@ LUMO_WEB_TEST_PACKAGES="$LUMO_WEB_BUILD_PACKAGES chromium python3-websocket"
 # The performance report (bench/report) only: a virtual display, a screen grabber, the timer
 # and the debugger that names the threads' starters. Neither ./play nor ./test needs them.
 LUMO_REPORT_PACKAGES="xvfb x11-apps xdotool time gdb binutils"
+# The windowed run of the sanitized game (tools/windowed_sanitized_run.sh, in CI): a virtual
+# display, its query tool, a pointer driver and the reader of the menu's dump.
+LUMO_WINDOW_TEST_PACKAGES="xvfb x11-utils xdotool jq"
 # The fuzz targets (./test --fuzz): the game's build with clang and its libFuzzer runtime.
 LUMO_FUZZ_PACKAGES="$LUMO_PACKAGES clang libclang-rt-14-dev"
 # The formatting check of CI (tools/check_format.sh): Debian's clang-format, one version for all.
