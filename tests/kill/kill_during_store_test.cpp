@@ -37,6 +37,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/slider.h"
 #include "game/config/player_settings.h"
+#include "game/menu/setting_rows.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
 
@@ -62,21 +63,23 @@ struct SliderTrack {
     float x = 0, y = 0, w = 0;
 };
 
-// The settings' sliders, read from the same scene the game builds.
+// The sliders on the page the settings window opens on, read from the same scene the game
+// builds.
 std::vector<SliderTrack> SettingSliders() {
     GameRun run;
     run.Boot();
     run.Click("MenuUI/root/menus/m_btnSetting");
     std::vector<SliderTrack> tracks;
-    for (const char* name :
-         {"m_sliderSound", "m_sliderMusic", "m_sliderSfx", "m_sliderTextSpeed"}) {
-        const std::string path = std::string("SettingUI/root/bg/content/") + name;
+    for (const SettingRow& row : SettingRows()) {
+        if (row.control != SettingControl::Slider) continue;
+        const std::string path = "SettingUI/" + SettingControlPath(row);
         engine::Object* object = run.Find(path);
         engine::Slider* slider = object ? object->GetComponent<engine::Slider>() : nullptr;
-        if (!slider) continue;
+        if (!slider || !object->ActiveInHierarchy()) continue;
         const engine::Rect track = slider->TrackRect();
         tracks.push_back({path, track.x, track.y + track.h * 0.5f, track.w});
     }
+    EXPECT_FALSE(tracks.empty()) << "no slider on the settings window's first page";
     return tracks;
 }
 
@@ -104,7 +107,9 @@ std::string StoreScript(const std::vector<SliderTrack>& sliders, int rounds) {
         else
             script += "key Escape\nclick SettingUI/root/bg/content/m_btnMainUI\nwait 1\n";
     }
-    return script + "wait 30\n";
+    // An hour of the idle menu: a second or more of real time, so that no pause aimed at the
+    // last store outlasts the run, however the machine's load differs from the reference run's.
+    return script + "wait 3600\n";
 }
 
 // The game, started on the fixture with the script, its log read from a pipe.
@@ -294,13 +299,19 @@ TEST(KillDuringStore, TheFileIsAlwaysWholeAndNeverOlderThanTheLastCompletedStore
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(game.ReadUntilStores(k - 1, std::chrono::seconds(60))) << "trial " << trial;
         std::this_thread::sleep_for(std::chrono::duration<double>(pause));
-        if (game.Kill()) ++killed;
+        if (game.Kill())
+            ++killed;
+        else
+            ADD_FAILURE() << "trial " << trial << ": the game had ended before the kill";
         game.ReadToEnd();  // what the game reported before it died
 
         const std::vector<std::string>& reported = game.Checksums();
         const std::size_t last = reported.size();  // stores 1..last completed
-        if (last > stores.size() || !std::equal(reported.begin(), reported.end(), stores.begin()))
+        if (last > stores.size() || !std::equal(reported.begin(), reported.end(), stores.begin())) {
             ++diverged;
+            ADD_FAILURE() << "trial " << trial << ": its " << last
+                          << " stores are not the reference run's first ones";
+        }
         if (fs::exists(engine::Preferences::TempPathFor(prefs))) ++inWrite;
         if (last == 0) ++beforeAnyStore;
 
