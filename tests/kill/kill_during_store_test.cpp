@@ -37,6 +37,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/slider.h"
 #include "game/config/player_settings.h"
+#include "game/config/read_lines.h"
 #include "game/menu/setting_rows.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
@@ -237,13 +238,19 @@ std::string Damage(const fs::path& file) {
             (v == player_settings::kTextSpeedInstant ||
              (v >= player_settings::kTextSpeedSlowest && v <= player_settings::kTextSpeedFastest));
         if (!speed && !(volumes.contains(key) && v >= 0 && v <= 1))
-            return "float " + key + " = " + value.dump();
+            return "float " + key + " = " + value.dump() + " (out of range, or not a known entry)";
     }
     const std::set<std::string> words = {"",       "fill_game", "box_puz", "music_game",
                                          "thanks", "room",      "street"};
     for (const auto& [key, value] : strings.items()) {
-        if (key != "unlocked" && key != "unlocked_img") return "text " + key;
         const std::string text = value.get<std::string>();
+        if (key == ReadLines::kKey) {
+            // Whole when the game's own reader gives back the same text.
+            if (ReadLines::Parse(text).Encode() != text) return "read lines '" + text + "'";
+            continue;
+        }
+        if (key != "unlocked" && key != "unlocked_img")
+            return "text " + key + ", an entry this test does not know the values of";
         for (std::size_t start = 0;;) {
             const std::size_t end = text.find('#', start);
             const std::string word = text.substr(start, end - start);
