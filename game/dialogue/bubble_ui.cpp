@@ -39,10 +39,6 @@ void BubbleUI::CodeGenBindMembers() {
     m_itemBubble = BindWidget<engine::Object>(GetObject(), "root/m_rectRoot/m_itemBubble");
 }
 
-void BubbleUI::OnTextScale(float scale) {
-    if (m_rectRoot) m_rectRoot->GetObject().SetLocalScale({scale, scale, 1});
-}
-
 void BubbleUI::OnStart() {
     if (m_itemBubble) m_itemBubble->SetActive(false);
 }

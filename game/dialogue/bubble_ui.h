@@ -67,9 +67,7 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     static bool BubblesHeld();
 
     void CodeGenBindMembers() override;
-    // The whole column grows with the text scale from its corner, so every bubble keeps the
-    // proportions its words were fitted to.
-    void OnTextScale(float scale) override;
+    // Each bubble lays its words out at the text scale itself (BubbleWidget).
     bool ScalesItsOwnTexts() const override { return true; }
     void OnStart() override;
     void OnUpdate() override;

@@ -1,11 +1,15 @@
 #include "game/dialogue/bubble_widget.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/basic/text_fit.h"
+#include "game/basic/text_scale.h"
 #include "game/basic/widget_binding.h"
 
 namespace lumo {
@@ -32,14 +36,33 @@ std::optional<int> BubbleWidget::WordsFontSize(engine::FontService& fonts, std::
 
 void BubbleWidget::FitToWords() {
     auto* bubble = transform ? transform->GetComponent<engine::RectTransform>() : nullptr;
-    if (m_lblName) ShrinkLabelToFitWidth(*m_lblName, kNameFontSize, kNameFontSizeSmallest);
-    if (!bubble || !m_lblContent) return;
+    if (!bubble) return;
+    const float scale = TextScale(transform->GetScene().GetEngine());
+    const auto atScale = [scale](int size) {
+        return static_cast<int>(std::lround(static_cast<float>(size) * scale));
+    };
+    // A grown name takes the height its line needs, and the words start under it.
+    float nameGrowth = 0;
+    if (m_lblName) {
+        ShrinkLabelToFitWidth(*m_lblName, atScale(kNameFontSize), kNameFontSizeSmallest);
+        if (scale > 1) {
+            const float needed = NeededSize(*m_lblName, m_lblName->FontSize()).y;
+            nameGrowth = std::max(kNameHeight * scale, needed) - kNameHeight;
+        }
+        if (auto* name = m_lblName->GetObject().GetComponent<engine::RectTransform>())
+            name->SetSizeDelta({name->SizeDelta().x, kNameHeight + nameGrowth});
+    }
+    if (!m_lblContent) return;
+    if (auto* words = m_lblContent->GetObject().GetComponent<engine::RectTransform>())
+        words->Stretch(kWordsInset, kWordsBelow, kWordsInset, kWordsAbove + nameGrowth);
+    const int largest = atScale(kContentFontSize);
     const float base = bubble->SizeDelta().y;
     const float room = engine::SpaceOf(m_lblContent->GetObject()).local.h;
-    const float needed = NeededSize(*m_lblContent, kContentFontSize).y;
-    const float height = std::clamp(base + (needed - room), base, std::max(base, kMaxHeight));
-    bubble->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height);
-    ShrinkLabelToFit(*m_lblContent, kContentFontSize, kContentFontSizeSmallest);
+    const float needed = NeededSize(*m_lblContent, largest).y;
+    const float highest = std::max(base, kMaxHeight * scale);
+    bubble->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
+                                      std::clamp(base + (needed - room), base, highest));
+    ShrinkLabelToFit(*m_lblContent, largest, kContentFontSizeSmallest);
 }
 
 }  // namespace lumo

@@ -29,6 +29,12 @@ class BubbleWidget : public UIItemWidgetOf<BubbleWidget> {
     // The words' box: its width, and how much of the bubble's height is not theirs.
     static constexpr float kWordsWidth = 202;
     static constexpr float kAroundWords = 44;
+    // The words inside the paper: from its sides, from its bottom, from its top (under the
+    // name, whose line is kNameHeight high at 100 %).
+    static constexpr float kWordsInset = 12;
+    static constexpr float kWordsBelow = 8;
+    static constexpr float kWordsAbove = 36;
+    static constexpr float kNameHeight = 26;
 
     // The size at which a bubble shows `words`, or nothing when they do not fit even the
     // largest bubble at the smallest size (content to shorten; the content checker reports it).
@@ -45,6 +51,9 @@ class BubbleWidget : public UIItemWidgetOf<BubbleWidget> {
     void CodeGenBindMembers() override;
 
   private:
+    // At the text scale the words and the name grow, the bubble grows taller (not wider: the
+    // column keeps clear of the boards), and what does not fit takes a smaller size, down to the
+    // smallest of 100 %.
     void FitToWords();
 };
 

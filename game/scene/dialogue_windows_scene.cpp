@@ -56,9 +56,9 @@ constexpr float kBubbleHeight = 104;
 constexpr float kBubbleMargin = 20;
 // The words inside a bubble: right of the avatar, below the name.
 constexpr float kBubbleWordsLeft = 94;
-constexpr float kBubbleWordsInset = 12;
-constexpr float kBubbleWordsBelow = 8;
-constexpr float kBubbleWordsAbove = 36;
+constexpr float kBubbleWordsInset = BubbleWidget::kWordsInset;
+constexpr float kBubbleWordsBelow = BubbleWidget::kWordsBelow;
+constexpr float kBubbleWordsAbove = BubbleWidget::kWordsAbove;
 static_assert(kBubbleWidth - kBubbleWordsLeft - 2 * kBubbleWordsInset == BubbleWidget::kWordsWidth);
 static_assert(kBubbleWordsBelow + kBubbleWordsAbove == BubbleWidget::kAroundWords);
 // The panel's auto and skip buttons: a mouse's size, a finger's under mobileInput.
@@ -192,8 +192,9 @@ void BuildBubbleUI(engine::Scene& scene) {
     Image(head, Color::White(), false)->SetPreserveAspect(true);
     Object* paper = Stretched(scene, item, "bg2", kBubbleWordsLeft, 0, 0, 0);
     Image(paper, kBubblePaper, false);
-    Object* name = Child(scene, paper, "m_lblName",
-                         RectTransform({0, 1}, {1, 1}, {-24, 26}, {0.5f, 1}), {0, -8});
+    Object* name =
+        Child(scene, paper, "m_lblName",
+              RectTransform({0, 1}, {1, 1}, {-24, BubbleWidget::kNameHeight}, {0.5f, 1}), {0, -8});
     Text(name, BubbleWidget::kNameFontSize, kBubbleName, HorizontalAlign::Left, VerticalAlign::Top)
         ->SetWrap(false);
     Object* words = Stretched(scene, paper, "m_lblContent", kBubbleWordsInset, kBubbleWordsBelow,

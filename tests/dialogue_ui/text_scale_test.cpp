@@ -100,31 +100,36 @@ TEST_F(TextScale150, EveryBundledLineAndNameFitsTheGrownPanel) {
     EXPECT_GT(atFullSize, lines / 2) << "most lines at 150 % of the usual size";
 }
 
-TEST_F(TextScale150, EveryBundledBubbleFitsTheGrownColumn) {
+TEST_F(TextScale150, EveryBundledBubbleFitsItsGrownBubble) {
     BubbleUI& bubbles = *BubbleUI::I();
     bubbles.Show();
-    ASSERT_EQ(bubbles.m_rectRoot->GetObject().LocalScale().x, 1.5f);
+    engine::Object& column = bubbles.m_rectRoot->GetObject();
+    const float columnWidth = column.GetComponent<engine::RectTransform>()->SizeDelta().x;
     int count = 0;
+    int grown = 0;
     for (const auto& [name, script] : DialogueConfig::bubbleDialogues) {
         SCOPED_TRACE(name);
         for (const ScriptInstruction& words : script->instructions) {
             if (WordAt(words, 0) != "bubble") continue;
             bubbles.AddBubble(WordAt(words, 1), WordAt(words, 2), RestOfLine(words, 3));
-            engine::Object& column = bubbles.m_rectRoot->GetObject();
             engine::Object& bubble = *column.Child(column.ChildCount() - 1);
-            auto* words_ = bubble.Find("bg2/m_lblContent")->GetComponent<engine::Label>();
+            auto* said = bubble.Find("bg2/m_lblContent")->GetComponent<engine::Label>();
             auto* speaker = bubble.Find("bg2/m_lblName")->GetComponent<engine::Label>();
-            EXPECT_TRUE(Fits(*words_));
-            EXPECT_GE(words_->FontSize(), BubbleWidget::kContentFontSizeSmallest);
-            EXPECT_LE(NeededSize(*speaker, speaker->FontSize()).x,
-                      engine::SpaceOf(speaker->GetObject()).local.w + kSlack);
-            // On screen the column is half as large again, and a bubble still fits the height.
-            EXPECT_LE(bubble.GetComponent<engine::RectTransform>()->SizeDelta().y * 1.5f, 720);
+            EXPECT_TRUE(Fits(*said));
+            EXPECT_TRUE(Fits(*speaker));
+            EXPECT_GE(said->FontSize(), BubbleWidget::kContentFontSizeSmallest);
+            if (said->FontSize() == 30) ++grown;
+            const engine::Vec2 size = bubble.GetComponent<engine::RectTransform>()->SizeDelta();
+            EXPECT_LE(size.y, BubbleWidget::kMaxHeight * 1.5f);
             ++count;
         }
         run.Seconds(5);  // the bubbles go again
     }
     EXPECT_GT(count, 10);
+    EXPECT_GT(grown, count / 2) << "most bubbles at 150 % of the usual size";
+    EXPECT_EQ(column.GetComponent<engine::RectTransform>()->SizeDelta().x, columnWidth)
+        << "no wider: the column keeps clear of the boards";
+    EXPECT_EQ(column.LocalScale().x, 1.0f);
 }
 
 TEST_F(TextScale150, TheHistoryListsEveryBundledLineGrownAndWhole) {
