@@ -16,6 +16,7 @@
 #include "app/web_options.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
+#include "engine/platform/web/web_accessibility.h"
 #include "engine/platform/web/web_audio_output.h"
 #include "engine/platform/web/web_gl_renderer.h"
 #include "engine/platform/web/web_page.h"
@@ -50,6 +51,7 @@ class WebGame {
     std::unique_ptr<engine::platform::WebWindow> window_;
     std::unique_ptr<engine::platform::WebGlRenderer> renderer_;
     std::unique_ptr<engine::platform::WebAudioOutput> audio_;
+    engine::platform::WebAccessibility access_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Driver> driver_;
     std::vector<InputEvent> events_;
@@ -87,6 +89,7 @@ bool WebGame::Start(const lumo::app::WebOptions& options, bool storageLoaded) {
     audio_ = engine::platform::WebAudioOutput::Open(error);
     if (!audio_) log.Write("no sound (" + error + "); playing silently");
     engine_->AttachWindow(window_.get());
+    engine_->AttachAccessibility(&access_);
     engine_->AttachRenderer(renderer_.get());
     renderer_->OnContextLost(
         [&log] { log.Write("the drawing context was lost; the game runs on"); });

@@ -11,7 +11,8 @@ target_link_libraries(engine_web PUBLIC engine)
 target_compile_options(engine_web PRIVATE ${LUMO_WARNINGS})
 
 # The page's JavaScript halves of the backend.
-set(LUMO_WEB_LIBRARIES ${LUMO_WEB_DIR}/lumo_audio.js ${LUMO_WEB_DIR}/lumo_page.js)
+set(LUMO_WEB_LIBRARIES ${LUMO_WEB_DIR}/lumo_audio.js ${LUMO_WEB_DIR}/lumo_page.js
+  ${LUMO_WEB_DIR}/lumo_access.js)
 
 # The bundled content (its font included) in the browser's own smaller encodings
 # (tools/make-web-content), packed into lumo.data and mounted at /assets.

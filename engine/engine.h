@@ -80,6 +80,8 @@ class Engine {
     void AttachAudioOutput(platform::AudioOutput* output, int targetQueuedFrames);
     platform::Window* Window() { return window_; }
     platform::Renderer* GetRenderer() { return renderer_; }
+    void AttachAccessibility(platform::Accessibility* access) { access_ = access; }
+    platform::Accessibility* GetAccessibility() { return access_; }
 
     // The scene is built by a factory, and rebuilt by it on reload.
     void LoadScene(SceneFactory factory);
@@ -144,6 +146,7 @@ class Engine {
     SceneFactory factory_;
     platform::Window* window_ = nullptr;
     platform::AudioOutput* audioOutput_ = nullptr;
+    platform::Accessibility* access_ = nullptr;
     int audioTargetQueued_ = 0;
     std::vector<platform::InputEvent> pendingEvents_;
     std::vector<Handle> updatable_;

@@ -103,4 +103,17 @@ class AudioOutput {
     virtual void Queue(const float* interleavedStereo, int frames) = 0;
 };
 
+// What the player's device asks of the game and what its screen reader hears. Only the browser
+// build has one; elsewhere nothing is asked and nothing is read out.
+class Accessibility {
+  public:
+    virtual ~Accessibility() = default;
+    // The device's own "reduce motion" request.
+    virtual bool PrefersReducedMotion() const = 0;
+    // Hands `text` to screen readers, to be read after what they are reading now.
+    virtual void Announce(const std::string& text) = 0;
+    // Reads `text` aloud in Chinese, cutting short what was being read.
+    virtual void Speak(const std::string& text) = 0;
+};
+
 }  // namespace engine::platform

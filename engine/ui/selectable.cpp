@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.h"
 #include "engine/render/visual_change.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
 
 namespace engine {
 
@@ -67,6 +69,16 @@ void Selectable::ApplyTint() {
 void Selectable::OnPointerEnter() {
     hovered_ = true;
     ApplyTint();
+    AnnounceCaption();
+}
+
+// A screen reader hears the widget the pointer or finger is on by its caption, the way it would
+// hear a focused button of a page.
+void Selectable::AnnounceCaption() {
+    platform::Accessibility* access = GetEngine().GetAccessibility();
+    if (!access) return;
+    if (const Label* caption = GetObject().GetComponentInChildren<Label>())
+        if (!caption->Text().empty()) access->Announce(caption->Text());
 }
 
 void Selectable::OnPointerExit() {

@@ -52,6 +52,7 @@ class Selectable : public Component, public PointerHandler {
     // Whether a press may act now: interactable, enabled and active.
     bool CanAct() const { return interactable_ && IsActiveAndEnabled(); }
     void ApplyTint();
+    void AnnounceCaption();
 
   private:
     bool interactable_ = true;

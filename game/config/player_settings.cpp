@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/prefs/preferences.h"
 
 namespace lumo::player_settings {
@@ -88,6 +89,20 @@ float TextScale(const engine::Preferences& prefs) {
 
 void SetTextScale(engine::Preferences& prefs, float scale) {
     prefs.SetFloat(kTextScaleKey, NearestTextScale(scale));
+}
+
+bool Switch(const engine::Preferences& prefs, std::string_view key, bool fallback) {
+    const float value = prefs.GetFloat(key, fallback ? 1.0f : 0.0f);
+    return std::isfinite(value) ? value != 0 : fallback;
+}
+
+void SetSwitch(engine::Preferences& prefs, std::string_view key, bool on) {
+    prefs.SetFloat(key, on ? 1.0f : 0.0f);
+}
+
+bool ReduceMotion(engine::Engine& engine) {
+    engine::platform::Accessibility* access = engine.GetAccessibility();
+    return Switch(engine.Prefs(), kReduceMotionKey, access && access->PrefersReducedMotion());
 }
 
 }  // namespace lumo::player_settings

@@ -3,13 +3,17 @@
 // are typed, how loud the music and the sound effects are under the master volume, how auto-
 // advance waits and answers a click, whether the history shows read lines quieter, and the text
 // scale. Nothing stored means today's game: 20 characters a second, both channels at full, auto
-// stopped by a click, one colour in the history and texts at 100 %.
+// stopped by a click, one colour in the history and texts at 100 %. The switches below
+// are off unless the player turns them on: a symbol on every fill colour ("color_symbols"); less
+// motion ("reduce_motion", whose default is the device's own request); lines read aloud where
+// the device can speak ("speak_lines").
 
 #include <string_view>
 
 namespace engine {
+class Engine;
 class Preferences;
-}
+}  // namespace engine
 
 namespace lumo::player_settings {
 
@@ -20,6 +24,9 @@ inline constexpr std::string_view kAutoDelayKey = "auto_delay_per_character";
 inline constexpr std::string_view kAutoClickKey = "auto_click_advances";
 inline constexpr std::string_view kDimReadKey = "history_dim_read";
 inline constexpr std::string_view kTextScaleKey = "text_scale";
+inline constexpr std::string_view kColorSymbolsKey = "color_symbols";
+inline constexpr std::string_view kReduceMotionKey = "reduce_motion";
+inline constexpr std::string_view kSpeakLinesKey = "speak_lines";
 
 // Characters a second; 0 shows every line whole at once.
 inline constexpr float kTextSpeedInstant = 0;
@@ -59,5 +66,13 @@ void SetTextScale(engine::Preferences& prefs, float scale);
 // A channel's stored volume (one of the two keys above), 0 to 1, full when nothing is stored.
 float ChannelVolume(const engine::Preferences& prefs, std::string_view key);
 void SetChannelVolume(engine::Preferences& prefs, std::string_view key, float volume);
+
+// A switch stored as 1 (on) or 0 (off); `fallback` when nothing (or no number) is stored.
+bool Switch(const engine::Preferences& prefs, std::string_view key, bool fallback = false);
+void SetSwitch(engine::Preferences& prefs, std::string_view key, bool on);
+
+// Whether bounces, flips, punches and shakes are left out, the wipe is a short fade and no
+// flash repeats more than three times a second: the stored switch, else the device's request.
+bool ReduceMotion(engine::Engine& engine);
 
 }  // namespace lumo::player_settings

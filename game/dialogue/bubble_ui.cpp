@@ -16,6 +16,7 @@
 #include "game/config/dialogue_config.h"
 #include "game/config/res_utils.h"
 #include "game/dialogue/dialogue_ui.h"
+#include "game/dialogue/line_announcer.h"
 #include "game/dialogue/script_rules.h"
 #include "game/director/ge.h"
 #include "game/menu/tutorial_ui.h"
@@ -112,6 +113,7 @@ void BubbleUI::SkipLine(const ScriptInstruction& line, std::string_view why) con
 void BubbleUI::AddBubble(const std::string& bubbleHead, const std::string& name,
                          const std::string& content) {
     if (!m_itemBubble || !m_rectRoot) return;
+    AnnounceLine(GetEngine(), name, content);
     engine::Scene& scene = GetObject().GetScene();
     engine::Object& column = m_rectRoot->GetObject();
     engine::Object* copy = scene.Instantiate(*m_itemBubble, &column);

@@ -21,6 +21,7 @@
 #include "game/config/setting_stores.h"
 #include "game/config/unlock_records.h"
 #include "game/dialogue/history_ui.h"
+#include "game/dialogue/line_announcer.h"
 #include "game/director/ge.h"
 
 namespace lumo {
@@ -443,6 +444,7 @@ void DialogueUI::SetSpeaker(const std::string& speaker) {
 }
 
 void DialogueUI::ReportSpeaker(const std::string& content) {
+    AnnounceLine(GetEngine(), currentSpeaker, content);
     if (HistoryUI* history = HistoryUI::I())
         history->AddContent(currentSpeaker, content, lineWasRead);
     else
@@ -467,10 +469,13 @@ void DialogueUI::SetCharacterImg(engine::UiImage* img, std::string_view chara,
     rect->SetSizeDelta(ResUtils::MaxSizeImage(rect->SizeDelta(), kFigureHeight));
     const float scale = GameSettingConfig::dialogue_chara_scale;
     engine::Object& figureObject = img->GetObject();
-    const float start = scale * kFigureStartScale;
+    // The figure settles into place with a slight overshoot, or stands still with less motion.
+    const bool calm = player_settings::ReduceMotion(GetEngine());
+    const float start = calm ? scale : scale * kFigureStartScale;
     figureObject.SetLocalScale({start, start, start});
-    engine::TweenScale(figureObject, {scale, scale, scale}, kFigureScaleTime)
-        .SetEase(engine::Ease::OutBack);
+    if (!calm)
+        engine::TweenScale(figureObject, {scale, scale, scale}, kFigureScaleTime)
+            .SetEase(engine::Ease::OutBack);
     rect->SetAnchoredPosition({x, GameSettingConfig::dialogue_chara_offset_y});
     KeepHeadInside(*rect, std::max(start, scale));
 }

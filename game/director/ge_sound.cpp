@@ -17,6 +17,8 @@
 #include "engine/render/camera.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/tween_system.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
 #include "game/director/ge.h"
@@ -29,6 +31,9 @@ constexpr engine::Seconds kMusicFade = 1.0;      // game music in or out, story 
 constexpr engine::Seconds kStoryMusicDip = 0.5;  // the old story track out before the next one
 constexpr engine::Seconds kWipeCover = 1.0;
 constexpr engine::Seconds kWipeUncover = 0.5;
+// With less motion the wipe is a fade: in over this long, ending when the sweep would have covered
+// the screen, and out again over as long.
+constexpr engine::Seconds kCalmFade = 0.15;
 
 engine::TweenHandle FadeVolume(engine::AudioSource& source, float to, engine::Seconds duration) {
     return engine::TweenVolume(source, to, duration).SetUnscaled();
@@ -197,15 +202,36 @@ void GE::PlayFadeInOut() {
         fade->SetSizeWithCurrentAnchors(Axis::Vertical, full.y);
         fade->SetAnchoredPosition({0, 0});
     };
+    engine::Ref<engine::RectTransform> panel = fade;
+    engine::TweenSystem& tweens = GetEngine().Tweens();
+    engine::TweenTarget target = engine::TweenTargetOf(*fade);
+    // The panel is opaque whenever it sweeps; a fade leaves it so too.
+    auto* cover = fade->GetObject().GetComponent<engine::UiImage>();
+    engine::Color shade = cover ? cover->GetColor() : engine::Color::Black();
+    shade.a = 1;
+    if (cover) cover->SetColor(shade);
+    if (cover && player_settings::ReduceMotion(GetEngine())) {
+        place({1, 0}, {1, 0}, {1, 1}, full.x);
+        cover->SetColor({shade.r, shade.g, shade.b, 0});
+        tweens.Sequence(target)
+            .AppendInterval(kWipeCover - kCalmFade)
+            .Append(engine::TweenAlpha(*cover, 1, kCalmFade))
+            .Append(engine::TweenAlpha(*cover, 0, kCalmFade))
+            // Narrowed away again, as the sweep leaves it, and opaque for the next sweep.
+            .AppendCallback([panel, place, shade] {
+                if (!panel) return;
+                place({1, 0}, {1, 0}, {1, 1}, 0);
+                if (auto* image = panel->GetObject().GetComponent<engine::UiImage>())
+                    image->SetColor(shade);
+            });
+        return;
+    }
     // From the right edge leftwards over the whole screen...
     place({1, 0}, {1, 0}, {1, 1}, 0);
-    engine::Ref<engine::RectTransform> panel = fade;
     std::function<float()> width = [panel] { return panel ? panel->Size().x : 0.0f; };
     std::function<void(float)> setWidth = [panel](float w) {
         if (panel) panel->SetSizeWithCurrentAnchors(Axis::Horizontal, std::max(w, 0.0f));
     };
-    engine::TweenSystem& tweens = GetEngine().Tweens();
-    engine::TweenTarget target = engine::TweenTargetOf(*fade);
     tweens.Sequence(target)
         .Append(tweens.To(target, width, setWidth, full.x, kWipeCover))
         // ...then hung from the left edge, it withdraws there and uncovers from the right.

@@ -7,7 +7,10 @@ namespace lumo {
 
 void ColorItemWidget::CodeGenBindMembers() {
     // The ring is optional decoration, so its absence is not worth a log line.
-    if (transform) m_goSelected = transform->Find("m_goSelected");
+    if (!transform) return;
+    m_goSelected = transform->Find("m_goSelected");
+    if (engine::Object* symbol = transform->Find("m_imgSymbol"))
+        m_imgSymbol = symbol->GetComponent<engine::UiImage>();
 }
 
 void ColorItemWidget::OnInit() {
@@ -20,7 +23,14 @@ void ColorItemWidget::OnInit() {
 void ColorItemWidget::SetColor(int index) {
     colorIndex = index;
     FillGame* game = FillGame::I();
-    if (m_imgColor && game) m_imgColor->SetColor(fill::PaletteColor(game->colors, index));
+    if (game) ShowFace(fill::PaletteColor(game->colors, index));
+}
+
+void ColorItemWidget::ShowFace(engine::Color face) {
+    if (m_imgColor) m_imgColor->SetColor(face);
+    engine::UiImage* symbol = m_imgSymbol.Get();
+    FillGame* game = FillGame::I();
+    if (symbol && game) game->ShowSymbolOn(*symbol, colorIndex, face);
 }
 
 void ColorItemWidget::OnClick() {

@@ -17,11 +17,15 @@ class ColorItemWidget : public UIItemWidgetOf<ColorItemWidget> {
     engine::Ref<engine::UiImage> m_imgColor;
     engine::Ref<engine::Button> m_btnColor;
     engine::Ref<engine::Object> m_goSelected;  // optional ring shown on the picked colour
+    engine::Ref<engine::UiImage> m_imgSymbol;  // optional symbol of the colour
     std::function<void(int)> _OnClick;
 
     // Stores the index and tints the image with that palette colour (white when the palette
     // has no such colour).
     void SetColor(int index);
+    // Shows the button's colour as `face` (picked or darkened), with its symbol over it when the
+    // player asked for symbols.
+    void ShowFace(engine::Color face);
     void OnClick();
 
   protected:

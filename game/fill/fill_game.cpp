@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/dialogue/bubble_ui.h"
@@ -132,7 +133,9 @@ void FillGame::LoadClass(int index) {
     if (engine::Object* kavo = kavoObj.Get()) {
         if (classData.kavoObjName == "kavo") {
             kavo->SetActive(true);
-            engine::TweenPunchScale(*kavo, kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity);
+            if (!player_settings::ReduceMotion(GetEngine()))
+                engine::TweenPunchScale(*kavo, kPunch, kPunchSeconds, kPunchVibrato,
+                                        kPunchElasticity);
         } else {
             kavo->SetActive(false);
         }
@@ -170,6 +173,11 @@ void FillGame::ClearGrid() {
 
 void FillGame::DoGridBirthTween() {
     birthRoutine_.Stop();
+    // The cells spring up one by one with an overshoot; with less motion they all stand at once.
+    if (player_settings::ReduceMotion(GetEngine())) {
+        FinishAppearing();
+        return;
+    }
     birthRoutine_ = StartRoutine(BirthRoutine());
 }
 
@@ -222,6 +230,8 @@ bool FillGame::AppearingCutShort() {
 void FillGame::DoGridColorTween(FillGameGrid& grid, int colorIndex, float duration) {
     if (engine::SpriteRenderer* face = grid.vaildSprite.Get())
         engine::TweenColor(*face, GetColor(colorIndex), duration);
+    grid.ShowSymbol(colorIndex);
+    if (player_settings::ReduceMotion(GetEngine())) return;  // the colour turns without a pop
     engine::Object& cell = grid.GetObject();
     cell.SetLocalScale({kFillPop, kFillPop, kFillPop});
     engine::TweenScale(cell, {1, 1, 1}, duration).SetEase(engine::Ease::OutBack);
@@ -229,6 +239,21 @@ void FillGame::DoGridColorTween(FillGameGrid& grid, int colorIndex, float durati
 
 engine::Color FillGame::GetColor(int index) const {
     return fill::PaletteColor(colors, index);
+}
+
+engine::TexturePtr FillGame::GetSymbol(int index) const {
+    if (index < 0 || index >= static_cast<int>(symbols.size())) return nullptr;
+    return symbols[static_cast<std::size_t>(index)];
+}
+
+bool FillGame::SymbolsShown() const {
+    return player_settings::Switch(GetEngine().Prefs(), player_settings::kColorSymbolsKey);
+}
+
+void FillGame::RefreshSymbols() {
+    for (const engine::Ref<FillGameGrid>& grid : gridList)
+        if (FillGameGrid* cell = grid.Get()) cell->ShowSymbol(cell->typeIndex);
+    if (FillGameUI* ui = FillGameUI::I()) ui->RefreshSymbols();
 }
 
 std::vector<FillGameGrid*> FillGame::GetNeiborGrid(const FillGameGrid& grid) const {

@@ -12,12 +12,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
+#include "engine/media/texture_cache.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "game/basic/scene_singleton.h"
 #include "game/fill/fill_game_class_data.h"
 #include "game/fill/fill_history.h"
 #include "game/fill/fill_level_state.h"
+#include "game/fill/fill_palette.h"
 #include "game/fill/fill_rules.h"
 
 namespace engine {
@@ -34,6 +36,7 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::Ref<engine::Object> gridRoot;      // parent of the cells; the board is centred on it
     engine::Ref<engine::Object> gridTemplate;  // inactive cell carrying a FillGameGrid
     std::vector<engine::Color> colors;         // colour index i is drawn with colors[i]
+    std::vector<engine::TexturePtr> symbols;   // colour index i wears symbols[i] (none for 0)
     int canvasWidth = 0;
     int canvasHeight = 0;
 
@@ -70,6 +73,25 @@ class FillGame : public SceneSingleton<FillGame> {
     void DoGridBirthTween();
     void DoGridColorTween(FillGameGrid& grid, int colorIndex, float duration);
     engine::Color GetColor(int index) const;
+    // The symbol of colour `index`, or nullptr.
+    engine::TexturePtr GetSymbol(int index) const;
+    // Whether the player asked for symbols on the colours (stored with the preferences).
+    bool SymbolsShown() const;
+    // Shows or hides the symbols on the cells, the palette and the target swatch after the
+    // setting changed.
+    void RefreshSymbols();
+    // Puts colour `index`'s symbol, tinted to stand out on `face`, on `graphic` (a sprite or a
+    // UI image) and shows it; hides it when symbols are off or the colour has none (a hole).
+    template <class Graphic>
+    void ShowSymbolOn(Graphic& graphic, int index, engine::Color face) const {
+        engine::TexturePtr picture = GetSymbol(index);
+        const bool shown = picture && SymbolsShown();
+        if (shown) {
+            graphic.SetPicture(std::move(picture));
+            graphic.SetColor(fill::SymbolTint(face));
+        }
+        graphic.GetObject().SetActive(shown);
+    }
     void SetSelectedColor(int index) { selectedColorIndex = index; }
     void OnClickGrid(FillGameGrid& grid);
     void OnFillEnd();

@@ -17,11 +17,19 @@ void FillGameGrid::Init(int cellIndex, int colorIndex) {
         vaildSprite->GetObject().SetActive(interactable);
     }
     if (invalidSprite) invalidSprite->GetObject().SetActive(!interactable);
+    ShowSymbol(colorIndex);
+}
+
+void FillGameGrid::ShowSymbol(int colorIndex) {
+    engine::SpriteRenderer* symbol = symbolSprite.Get();
+    FillGame* game = FillGame::I();
+    if (symbol && game) game->ShowSymbolOn(*symbol, colorIndex, game->GetColor(colorIndex));
 }
 
 void FillGameGrid::RemapRefs(const engine::RefRemap& remap) {
     remap(vaildSprite);
     remap(invalidSprite);
+    remap(symbolSprite);
 }
 
 void FillGameGrid::Dump(nlohmann::json& entry) const {

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/scene/object.h"
 #include "engine/tween/component_tweens.h"
+#include "game/config/player_settings.h"
 #include "game/config/setting_stores.h"
 #include "game/director/ge.h"
 
@@ -26,11 +27,14 @@ void FillGameKavo::OnPointerPress() {
     engine::KillTweens(self);
     // Upright first: a press that does not flip always leaves the character on its feet.
     engine::Vec3 scale{oriScale.x, std::fabs(oriScale.y), oriScale.z};
+    // With less motion the character only cries out: no flip, no punch.
+    const bool calm = player_settings::ReduceMotion(engine);
     if (engine.GetRandom().Value() < chanceToYFlip) {
         if (ge) ge->PlaySFX(FillGameConfig::kavo_cry_sfx_name);
-        scale.y = -scale.y;
+        if (!calm) scale.y = -scale.y;
     }
     self.SetLocalScale(scale);
+    if (calm) return;
     engine::TweenPunchScale(self, {0.1f, 0.1f, 0.1f}, 0.5, 10, 10);
 }
 

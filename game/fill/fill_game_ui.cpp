@@ -25,6 +25,7 @@ void FillGameUI::CodeGenBindMembers() {
     engine::Object& self = GetObject();
     m_lblRemainStep = BindWidget<engine::Label>(self, "root/计分板背景/m_lblRemainStep");
     m_imgFinalColor = BindWidget<engine::UiImage>(self, "root/m_imgFinalColor");
+    m_imgFinalSymbol = BindWidget<engine::UiImage>(self, "root/m_imgFinalColor/m_imgSymbol");
     m_tfRoot = BindWidget<engine::Object>(self, "root/m_tfRoot");
     m_itemColor = BindWidget<engine::Object>(self, "root/m_tfRoot/m_itemColor");
     m_btnRestart =
@@ -86,14 +87,24 @@ void FillGameUI::SelectColor(int index) {
         ColorItemWidget& item = *m_colorItemList[k];
         const bool picked = item.colorIndex == index;
         engine::Color c = fill::PaletteColor(palette, item.colorIndex);
-        if (item.m_imgColor) item.m_imgColor->SetColor(picked ? c : fill::DarkenedSwatch(c));
+        item.ShowFace(picked ? c : fill::DarkenedSwatch(c));
         if (item.m_goSelected) item.m_goSelected->SetActive(picked);
     }
     if (FillGame* game = FillGame::I()) game->selectedColorIndex = index;
 }
 
 void FillGameUI::SetFinalColor(int colorIndex) {
-    if (m_imgFinalColor) m_imgFinalColor->SetColor(fill::PaletteColor(colors(), colorIndex));
+    m_finalColorIndex = colorIndex;
+    const engine::Color face = fill::PaletteColor(colors(), colorIndex);
+    if (m_imgFinalColor) m_imgFinalColor->SetColor(face);
+    engine::UiImage* symbol = m_imgFinalSymbol.Get();
+    FillGame* game = FillGame::I();
+    if (symbol && game) game->ShowSymbolOn(*symbol, colorIndex, face);
+}
+
+void FillGameUI::RefreshSymbols() {
+    if (FillGame* game = FillGame::I()) SelectColor(game->selectedColorIndex);
+    SetFinalColor(m_finalColorIndex);
 }
 
 void FillGameUI::SetRemainStep(int step) {

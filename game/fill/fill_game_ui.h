@@ -22,6 +22,7 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
   public:
     engine::Ref<engine::Label> m_lblRemainStep;
     engine::Ref<engine::UiImage> m_imgFinalColor;
+    engine::Ref<engine::UiImage> m_imgFinalSymbol;  // the target colour's symbol, when shown
     engine::Ref<engine::Object> m_tfRoot;
     engine::Ref<engine::Object> m_itemColor;
     engine::Ref<engine::Button> m_btnRestart;
@@ -31,6 +32,7 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
     engine::Ref<engine::Button> m_btnRedo;
     ItemList<ColorItemWidget> m_colorItemList;
     std::vector<int> m_colorList;
+    int m_finalColorIndex = 0;
 
     // Palette buttons are laid out in rows of this many, this far apart (layout units); set by
     // the scene.
@@ -50,6 +52,8 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
     void CreateColorItemFromStage(const FillGameClassData& data);
     void SelectColor(int index);
     void SetFinalColor(int colorIndex);
+    // The palette and the target swatch show or hide their symbols after the setting changed.
+    void RefreshSymbols();
     void SetRemainStep(int step);
 
     // Adds "palette": the colour indices of the buttons in order.

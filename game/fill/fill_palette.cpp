@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "game/fill/fill_rules.h"
+#include "game/fill/palette_vision.h"
 
 namespace lumo::fill {
 
@@ -24,6 +25,12 @@ engine::Color DarkenedSwatch(engine::Color color) {
 engine::Color PaletteColor(const std::vector<engine::Color>& colors, int index) {
     if (index < 0 || index >= static_cast<int>(colors.size())) return engine::Color::White();
     return colors[static_cast<std::size_t>(index)];
+}
+
+engine::Color SymbolTint(engine::Color face) {
+    constexpr double kLightFace = 55;  // L*: above it a dark symbol reads better
+    return ToLab(face).l > kLightFace ? engine::Color::Hex(0x0f0e17, 0.85f)
+                                      : engine::Color::Hex(0xfbf8ec, 0.9f);
 }
 
 }  // namespace lumo::fill

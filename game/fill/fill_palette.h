@@ -20,4 +20,8 @@ engine::Color DarkenedSwatch(engine::Color color);
 // level using a missing colour still shows (and offers) a cell instead of failing.
 engine::Color PaletteColor(const std::vector<engine::Color>& colors, int index);
 
+// The colour a symbol is drawn in over a face of colour `face`: near-black over light faces,
+// near-white over dark ones, so it stands out on every colour of the palette.
+engine::Color SymbolTint(engine::Color face);
+
 }  // namespace lumo::fill

@@ -9,6 +9,7 @@
 #include "game/basic/text_scale.h"
 #include "game/config/player_settings.h"
 #include "game/director/ge.h"
+#include "game/fill/fill_game.h"
 #include "game/menu/setting_ui.h"
 
 namespace lumo {
@@ -73,6 +74,33 @@ void SetTextScaleChoice(engine::Engine& e, float choice) {
         std::clamp(std::lround(choice), 0L, static_cast<long>(kTextScaleChoices.size()) - 1));
     player_settings::SetTextScale(e.Prefs(), player_settings::kTextScales[i]);
     FollowTextScaleEverywhere(e.GetScene());
+}
+
+float Flag(bool on) {
+    return on ? 1.0f : 0.0f;
+}
+
+float ColorSymbols(engine::Engine& e) {
+    return Flag(player_settings::Switch(e.Prefs(), player_settings::kColorSymbolsKey));
+}
+// A fill board on screen under the window shows or hides its symbols at once.
+void SetColorSymbols(engine::Engine& e, float on) {
+    player_settings::SetSwitch(e.Prefs(), player_settings::kColorSymbolsKey, on != 0);
+    if (FillGame* fill = FillGame::I()) fill->RefreshSymbols();
+}
+
+float ReduceMotion(engine::Engine& e) {
+    return Flag(player_settings::ReduceMotion(e));
+}
+void SetReduceMotion(engine::Engine& e, float on) {
+    player_settings::SetSwitch(e.Prefs(), player_settings::kReduceMotionKey, on != 0);
+}
+
+float SpeakLines(engine::Engine& e) {
+    return Flag(player_settings::Switch(e.Prefs(), player_settings::kSpeakLinesKey));
+}
+void SetSpeakLines(engine::Engine& e, float on) {
+    player_settings::SetSwitch(e.Prefs(), player_settings::kSpeakLinesKey, on != 0);
 }
 
 const std::array kRows{
@@ -154,6 +182,24 @@ const std::array kRows{
                    },
                .write = [](engine::Engine& e,
                            float v) { player_settings::SetDimReadLines(e.Prefs(), v >= 0.5f); }},
+    SettingRow{.page = Page::Comfort,
+               .name = "ColorSymbols",
+               .caption = "颜色符号",
+               .control = Control::Switch,
+               .read = ColorSymbols,
+               .write = SetColorSymbols},
+    SettingRow{.page = Page::Comfort,
+               .name = "ReduceMotion",
+               .caption = "减少动态",
+               .control = Control::Switch,
+               .read = ReduceMotion,
+               .write = SetReduceMotion},
+    SettingRow{.page = Page::Comfort,
+               .name = "SpeakLines",
+               .caption = "朗读对话",
+               .control = Control::Switch,
+               .read = SpeakLines,
+               .write = SetSpeakLines},
 };
 
 const std::string kRoot = "root/bg/content/pages/";

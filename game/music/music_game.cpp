@@ -13,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/tween/ease.h"
+#include "game/config/player_settings.h"
 #include "game/config/setting_stores.h"
 #include "game/director/ge.h"
 #include "game/music/music_game_ui.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr float kLightAlpha = 0.5f;
 constexpr float kLightFadeSeconds = 0.25f;
+constexpr double kCalmFlashGap = 1.0 / 3;  // seconds from one flash to the next, at the least
 
 // What the log calls the two charts when one cannot be played.
 constexpr std::string_view kFirstChart = "music_game.class_1";
@@ -242,6 +244,8 @@ void MusicGame::JudgeBeats(float now, bool pressActive) {
 void MusicGame::OnNoteHit() {
     if (engine::Object* hint = hintObject.Get()) hint->SetActive(false);
     SpawnNoteEffect();
+    // The hop is a bounce: left out for a player who asked for less motion.
+    if (player_settings::ReduceMotion(GetEngine())) return;
     if (engine::Animator* animator = kavoAnimator.Get()) animator->SetTrigger(kHitTrigger);
     PlayCharacterAnimationFallback(spKavo.Get(), anim_kavo_hit, anim_kavo_idle, true, true);
 }
@@ -288,6 +292,11 @@ void MusicGame::PlayCharacterAnimationFallback(engine::SkeletonAnimation* sp,
 void MusicGame::PlayLight() {
     engine::SpriteRenderer* light = lightObject.Get();
     if (!light) return;
+    const double now = GetEngine().GetTime().Now(engine::TimeClock::Game);
+    if (lastLightAt_ >= 0 && now - lastLightAt_ < kCalmFlashGap - 1e-6 &&
+        player_settings::ReduceMotion(GetEngine()))
+        return;
+    lastLightAt_ = now;
     engine::KillTweens(*light);
     light->SetColor({1, 1, 1, kLightAlpha});
     engine::Ref<engine::SpriteRenderer> ref = light;

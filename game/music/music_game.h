@@ -125,6 +125,9 @@ class MusicGame : public SceneSingleton<MusicGame> {
     void CreateBeat(int slot);
     void RefreshBeatCounter();
 
+    // When the light last flashed on the game clock: with less motion it flashes at most three
+    // times a second, however fast the presses come.
+    double lastLightAt_ = -1;
     std::vector<music::LiveBeat> live_;         // reused every frame
     std::vector<music::Judgement> judgements_;  // reused every frame
 };

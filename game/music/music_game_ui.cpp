@@ -4,6 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tween/component_tweens.h"
+#include "game/config/player_settings.h"
 #include "game/director/ge.h"
 #include "game/menu/window_widgets.h"
 #include "game/music/music_game.h"
@@ -41,6 +42,7 @@ void MusicGameUI::SetCombo(int combo) {
     engine::Object& object = label->GetObject();
     engine::KillTweens(object);
     object.SetLocalScale({1, 1, 1});
+    if (player_settings::ReduceMotion(GetEngine())) return;  // the count changes without a punch
     engine::TweenPunchScale(object, kComboPunch, kComboPunchSeconds, kComboPunchVibrato,
                             kComboPunchElasticity);
 }

@@ -51,8 +51,13 @@ constexpr Box kButtonsBox{32, 492, 236, 192};
 constexpr float kButtonWidth = 112;
 constexpr float kButtonHeight = 56;
 constexpr float kButtonGap = 12;
-constexpr Box kArrowsBox{1040, 448, 216, 216};
-constexpr float kArrowSize = 72;
+// With the phone controls the rows are a fingertip tall and the column rises to make room.
+constexpr Box kTouchButtonsBox{32, 418, 236, 266};
+constexpr float kTouchButtonHeight = 82;
+constexpr float kTouchButtonGap = 10;
+// The arrows are only ever shown for touch, so they are a fingertip wide.
+constexpr Box kArrowsBox{1010, 418, 246, 246};
+constexpr float kArrowSize = 82;
 
 engine::Object* Part(engine::Scene& scene, engine::Object* parent, const char* name,
                      engine::TexturePtr picture, int order, float pixelsPerUnit = kCellPixels) {
@@ -105,7 +110,7 @@ engine::Object* BuildPlayerTemplate(engine::Scene& scene, engine::Object* parent
     return piece;
 }
 
-void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot) {
+void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot, bool touch) {
     engine::Object* window = MakeWindowObject(scene, "BoxPuzGameUI", canvas_order::kModeScreens);
     engine::Object* root = MakeWindowRoot(scene, window);
 
@@ -116,15 +121,18 @@ void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot) {
               engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
     MakeLabel(scene, panelObject, "m_lblLevel", {16, 108, 204, 30}, "", 22, palette::kTextSoft);
 
-    engine::Object* buttons = MakeRect(scene, root, "buttons", kButtonsBox);
+    engine::Object* buttons =
+        MakeRect(scene, root, "buttons", touch ? kTouchButtonsBox : kButtonsBox);
+    const float height = touch ? kTouchButtonHeight : kButtonHeight;
+    const float gap = touch ? kTouchButtonGap : kButtonGap;
     // Undo and redo side by side in the middle row.
     const char* captions[] = {"重来", "帮助", "撤销", "重做", "设置"};
     const char* names[] = {"m_btnRestart", "m_btnHelp", "m_btnUndo", "m_btnRedo", "m_btnSetting"};
     for (int i = 0; i < 5; ++i)
-        MakeButton(scene, buttons, names[i],
-                   {(i % 2) * (kButtonWidth + kButtonGap), (i / 2) * (kButtonHeight + kButtonGap),
-                    kButtonWidth, kButtonHeight},
-                   captions[i], ButtonKind::Small);
+        MakeButton(
+            scene, buttons, names[i],
+            {(i % 2) * (kButtonWidth + kButtonGap), (i / 2) * (height + gap), kButtonWidth, height},
+            captions[i], ButtonKind::Small);
 
     // A cross of arrows at the bottom right, below the bubble column.
     engine::Object* arrows = MakeRect(scene, root, "m_goMobileRoot", kArrowsBox);
@@ -157,7 +165,7 @@ std::vector<BoxPuzColorPair> BoxBoardColors() {
     };
 }
 
-void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot) {
+void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot, bool touch) {
     engine::TextureCache& textures = scene.GetEngine().Textures();
     engine::Object* backdrop = scene.CreateObject("backdrop", boxPuzGameRoot);
     AddSpriteOfHeight(*backdrop, textures.Load("external/images/bg/warehouse"), kBackdropTint,
@@ -173,7 +181,7 @@ void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot) {
     game->boardCentre = kBoardCentre;
     game->boardFitCells = kBoardFitCells;
 
-    BuildBoxPuzGameUI(scene, boxPuzGameRoot);
+    BuildBoxPuzGameUI(scene, boxPuzGameRoot, touch);
 }
 
 }  // namespace lumo

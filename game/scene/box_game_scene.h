@@ -19,7 +19,8 @@ namespace lumo {
 std::vector<BoxPuzColorPair> BoxBoardColors();
 
 // Builds the mode below `boxPuzGameRoot` (which the director switches on and off) and the
-// BoxPuzGameUI window at the top of the scene. Call while the scene is being built.
-void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot);
+// BoxPuzGameUI window at the top of the scene. Call while the scene is being built; `touch` lays
+// the buttons out for fingertips (the phone controls).
+void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot, bool touch);
 
 }  // namespace lumo

@@ -21,6 +21,7 @@
 #include "game/fill/fill_game_kavo.h"
 #include "game/fill/fill_game_ui.h"
 #include "game/scene/canvas_order.h"
+#include "game/scene/colour_symbols.h"
 #include "game/scene/drawn_pictures.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_sprites.h"
@@ -43,6 +44,7 @@ constexpr int kBackdropOrder = -20;
 constexpr int kFrameOrder = -10;
 constexpr int kHoleOrder = 1;
 constexpr int kFaceOrder = 2;
+constexpr int kSymbolOrder = 3;
 constexpr int kKavoOrder = 5;
 
 constexpr engine::Color kHoleColor = engine::Color::Hex(0x0f0e17);
@@ -50,6 +52,8 @@ constexpr engine::Color kBackdropTint{0.32f, 0.3f, 0.4f, 1};
 
 // Cell and palette pictures are drawn here rather than shipped, at this many pixels per side.
 constexpr int kCellPixels = 64;
+// A colour's symbol covers the middle half of its cell, swatch or button.
+constexpr float kSymbolShare = 0.5f;
 
 // The window's layout, in layout units from the top-left of the screen.
 constexpr Box kScoreBox{32, 28, 280, 112};
@@ -61,6 +65,9 @@ constexpr engine::Vec2 kSwatchSpacing{84, 84};
 constexpr int kPaletteColumns = 3;
 // Bottom left: the bubble column owns the top right of the screen.
 constexpr Box kHistoryButtonsBox{32, 556, 282, 56};
+// With the phone controls both rows are a fingertip tall; undo and redo rise to make room.
+constexpr Box kTouchHistoryButtonsBox{32, 524, 282, 82};
+constexpr Box kTouchButtonsBox{32, 616, 282, 82};
 constexpr Box kButtonsBox{32, 628, 282, 56};
 constexpr float kButtonWidth = 86;
 constexpr float kButtonGap = 12;
@@ -107,6 +114,11 @@ engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
     engine::Object* hole = scene.CreateObject("hole", cell);
     grid->invalidSprite = AddSprite(*hole, textures.FromImage("fill/hole", HoleFace(kCellPixels)),
                                     engine::Color::White(), kHoleOrder, kCellPixels);
+    engine::Object* symbol = scene.CreateObject("symbol", cell);
+    // The picture is set per colour; the pixels per unit make any 64-pixel symbol half a cell.
+    grid->symbolSprite = AddSprite(*symbol, nullptr, engine::Color::White(), kSymbolOrder,
+                                   kCellPixels / kSymbolShare);
+    symbol->SetActive(false);
     return cell;
 }
 
@@ -138,6 +150,15 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
               kFrameOrder, kFramePixelsPerUnit);
 }
 
+// The symbol over a swatch of `side` layout units, hidden until a colour and the setting show it.
+void AddSymbolImage(engine::Scene& scene, engine::Object& swatch, float side) {
+    engine::Object* symbol = scene.CreateObject("m_imgSymbol", &swatch);
+    const float inset = side * (1 - kSymbolShare) / 2;
+    Stretch(*symbol, inset, inset, inset, inset);
+    symbol->AddComponent<engine::UiImage>(nullptr, engine::Color::White(), false);
+    symbol->SetActive(false);
+}
+
 void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
                             engine::TextureCache& textures) {
     engine::UiImage* swatch = MakeImage(
@@ -152,11 +173,12 @@ void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
         textures.FromImage("fill/ring", Ring(kCellPixels)), palette::kText, false);
     (void)ringImage;
     ring->SetActive(false);
+    AddSymbolImage(scene, item, kSwatchSize);
     item.SetActive(false);
 }
 
 void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
-                     engine::TextureCache& textures) {
+                     engine::TextureCache& textures, bool touch) {
     engine::Object* window = MakeWindowObject(scene, "FillGameUI", canvas_order::kModeScreens);
     engine::Object* root = MakeWindowRoot(scene, window);
 
@@ -166,28 +188,32 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
     MakeLabel(scene, &score->GetObject(), "m_lblRemainStep", {16, 38, 248, 66}, "0", 52,
               palette::kText, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
 
-    MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox, engine::Color::White(),
-              textures.FromImage("fill/target", RoundedSquare(kCellPixels)));
+    engine::UiImage* target =
+        MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox, engine::Color::White(),
+                  textures.FromImage("fill/target", RoundedSquare(kCellPixels)));
+    AddSymbolImage(scene, target->GetObject(), kFinalSwatchBox.w);
     MakeLabel(scene, root, "finalCaption", kFinalCaptionBox, "目标颜色", 24, palette::kText,
               engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
 
     engine::Object* paletteRoot = MakeRect(scene, root, "m_tfRoot", kPaletteBox);
     BuildColorItemTemplate(scene, paletteRoot, textures);
 
-    engine::Object* buttons = MakeRect(scene, root, "buttons", kButtonsBox);
+    const Box buttonsBox = touch ? kTouchButtonsBox : kButtonsBox;
+    const Box historyBox = touch ? kTouchHistoryButtonsBox : kHistoryButtonsBox;
+    engine::Object* buttons = MakeRect(scene, root, "buttons", buttonsBox);
     const char* captions[] = {"重来", "帮助", "设置"};
     const char* names[] = {"m_btnRestart", "m_btnHelp", "m_btnSetting"};
     for (int i = 0; i < 3; ++i)
         MakeButton(scene, buttons, names[i],
-                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, kButtonsBox.h}, captions[i],
+                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, buttonsBox.h}, captions[i],
                    ButtonKind::Small);
 
-    engine::Object* history = MakeRect(scene, root, "history", kHistoryButtonsBox);
+    engine::Object* history = MakeRect(scene, root, "history", historyBox);
     const char* historyCaptions[] = {"撤销", "重做"};
     const char* historyNames[] = {"m_btnUndo", "m_btnRedo"};
     for (int i = 0; i < 2; ++i)
         MakeButton(scene, history, historyNames[i],
-                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, kHistoryButtonsBox.h},
+                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, historyBox.h},
                    historyCaptions[i], ButtonKind::Small);
 
     auto* ui = window->AddComponent<FillGameUI>();
@@ -201,19 +227,22 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
 std::vector<engine::Color> FillGamePalette() {
     return {
         kHoleColor,
-        engine::Color::Hex(0x2b1d5c),  // 1 indigo, the darkest
-        engine::Color::Hex(0x7a1f3d),  // 2 wine
-        engine::Color::Hex(0x1d5aa0),  // 3 blue
-        engine::Color::Hex(0xc8461a),  // 4 vermilion
-        engine::Color::Hex(0x2ea06e),  // 5 green
-        engine::Color::Hex(0xec84b4),  // 6 pink
-        engine::Color::Hex(0x6ccdee),  // 7 sky
-        engine::Color::Hex(0xf2d64e),  // 8 yellow
+        // Lightness (CIE L*) climbs by about 10.3 from one to the next, so that every two stay
+        // at least 10 apart in greyscale and to every kind of colour blindness the content
+        // checker simulates.
+        engine::Color::Hex(0x241755),  // 1 indigo, the darkest
+        engine::Color::Hex(0x6e1234),  // 2 wine
+        engine::Color::Hex(0x045195),  // 3 blue
+        engine::Color::Hex(0xbd3c11),  // 4 vermilion
+        engine::Color::Hex(0x1e9564),  // 5 green
+        engine::Color::Hex(0xe47dad),  // 6 pink
+        engine::Color::Hex(0x64c6e7),  // 7 sky
+        engine::Color::Hex(0xf1d64e),  // 8 yellow
         engine::Color::Hex(0xf7f3e2),  // 9 cream, the lightest
     };
 }
 
-void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot) {
+void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool touch) {
     engine::TextureCache& textures = scene.GetEngine().Textures();
     BuildScenery(scene, fillGameRoot, textures);
 
@@ -227,11 +256,12 @@ void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot) {
     game->gridRoot = board;
     game->gridTemplate = cellTemplate;
     game->colors = FillGamePalette();
+    game->symbols = ColourSymbolPictures(textures, static_cast<int>(game->colors.size()));
     game->canvasWidth = kFillBoardWidth;
     game->canvasHeight = kFillBoardHeight;
     game->kavoObj = kavo;
 
-    BuildFillGameUI(scene, fillGameRoot, textures);
+    BuildFillGameUI(scene, fillGameRoot, textures, touch);
 }
 
 }  // namespace lumo

@@ -27,6 +27,6 @@ std::vector<engine::Color> FillGamePalette();
 
 // Builds the mode below `fillGameRoot` (which the director switches on and off) and the
 // FillGameUI window at the top of the scene. Call while the scene is being built.
-void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot);
+void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool touch);
 
 }  // namespace lumo

@@ -16,6 +16,7 @@
 #include "game/scene/music_game_scene.h"
 #include "game/scene/screens_scene.h"
 #include "game/scene/setting_window_scene.h"
+#include "game/scene/touch_targets.h"
 
 namespace lumo {
 
@@ -25,11 +26,11 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
     BuildCamera(scene);
     ModeRoots roots = BuildModeRoots(scene);
     GE* director = BuildDirector(scene, options, roots);
-    BuildFillGameMode(scene, roots.fillGame);
-    BuildBoxPuzGameMode(scene, roots.boxPuzGame);
+    BuildFillGameMode(scene, roots.fillGame, options.mobileInput);
+    BuildBoxPuzGameMode(scene, roots.boxPuzGame, options.mobileInput);
     BuildMusicGameMode(scene, roots.musicGame, options);
 
-    director->menuAnimator = BuildMenuUI(scene, roots.menu);
+    director->menuAnimator = BuildMenuUI(scene, roots.menu, options.mobileInput);
     BuildBubbleUI(scene);
     BuildDialogueUI(scene, options);
     BuildTutorialUI(scene);
@@ -45,6 +46,7 @@ void BuildGameScene(engine::Scene& scene, const SceneOptions& options) {
         if (auto* player = bubbles->GetComponent<BubbleUI>())
             if (FillGame* fill = FillGame::I()) player->keepClearOf = fill->kavoObj;
 
+    if (options.mobileInput) GrowTouchTargets(scene);
     // Before any window changes a size: the text scale starts from the sizes the scene gives.
     RecordSceneTextSizes(scene);
     BuildWipe(scene, *director);

@@ -32,6 +32,13 @@ using engine::VerticalAlign;
 constexpr float kMenuButtonWidth = 300;
 constexpr float kMenuButtonHeight = 54;
 constexpr float kMenuButtonStep = 68;
+// With the phone controls the buttons are a fingertip tall; the columns start 20 units higher and
+// reach the bottom of the screen, and each first button still covers where it stood.
+constexpr float kTouchMenuButtonHeight = 82;
+constexpr float kTouchMenuButtonStep = 88;
+constexpr float kTouchMenuTop = 280;
+constexpr float kChapterCardHeight = 364;
+constexpr float kTouchChapterCardHeight = 440;
 constexpr engine::Seconds kShowLength = 0.3;
 
 struct ChapterButton {
@@ -89,8 +96,13 @@ std::shared_ptr<const engine::AnimSet> MenuShowAnimation(engine::Object& root) {
     return set;
 }
 
-void BuildChapterButtons(engine::Scene& scene, engine::Object* root) {
-    MakeImage(scene, root, "chapterCard", {850, 276, kMenuButtonWidth + 60, 364}, palette::kShade);
+void BuildChapterButtons(engine::Scene& scene, engine::Object* root, bool touch) {
+    const float height = touch ? kTouchMenuButtonHeight : kMenuButtonHeight;
+    const float step = touch ? kTouchMenuButtonStep : kMenuButtonStep;
+    MakeImage(
+        scene, root, "chapterCard",
+        {850, 276, kMenuButtonWidth + 60, touch ? kTouchChapterCardHeight : kChapterCardHeight},
+        palette::kShade);
     engine::Object* cheat = MakeRect(scene, root, "cheat", {880, 300, kMenuButtonWidth, 330});
     MakeLabel(scene, cheat, "heading", {0, 0, kMenuButtonWidth, 36}, "章节选择", 24,
               palette::kTextSoft);
@@ -101,26 +113,26 @@ void BuildChapterButtons(engine::Scene& scene, engine::Object* root) {
     float y = 46;
     for (const ChapterButton& chapter : chapters) {
         engine::Button* button =
-            MakeButton(scene, cheat, chapter.name, {0, y, kMenuButtonWidth, kMenuButtonHeight},
+            MakeButton(scene, cheat, chapter.name, {0, y, kMenuButtonWidth, height},
                        chapter.caption, ButtonKind::Normal);
         engine::Object& object = button->GetObject();
         engine::Object* caption = object.Find("label");
         Stretch(*caption, 22, 0, 8, 0);
         caption->GetComponent<engine::Label>()->SetAlignment(HorizontalAlign::Left,
                                                              VerticalAlign::Middle);
-        engine::Label* badge = MakeLabel(
-            scene, &object, "lock", {kMenuButtonWidth - 84, 0, 76, kMenuButtonHeight}, "未解锁", 18,
-            palette::kTextSoft, HorizontalAlign::Right, VerticalAlign::Middle);
+        engine::Label* badge =
+            MakeLabel(scene, &object, "lock", {kMenuButtonWidth - 84, 0, 76, height}, "未解锁", 18,
+                      palette::kTextSoft, HorizontalAlign::Right, VerticalAlign::Middle);
         auto* look = object.AddComponent<LockedLook>();
         look->caption = caption->GetComponent<engine::Label>();
         look->badge = &badge->GetObject();
-        y += kMenuButtonStep;
+        y += step;
     }
 }
 
 }  // namespace
 
-engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot) {
+engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot, bool touch) {
     engine::Object* window = MakeWindowObject(scene, "MenuUI", canvas_order::kModeScreens);
     window->AddComponent<ModeScreen>(menuRoot);
     engine::Object* root = MakeWindowRoot(scene, window);
@@ -130,17 +142,21 @@ engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot) {
     MakeLabel(scene, root, "subtitle", {104, 236, 460, 40}, "颜色、箱子与节拍的小故事", 26,
               palette::kTextSoft);
 
-    engine::Object* menus = MakeRect(scene, root, "menus", {100, 300, kMenuButtonWidth, 340});
+    const float height = touch ? kTouchMenuButtonHeight : kMenuButtonHeight;
+    const float step = touch ? kTouchMenuButtonStep : kMenuButtonStep;
+    const float top = touch ? kTouchMenuTop : 300;
+    engine::Object* menus = MakeRect(scene, root, "menus", {100, top, kMenuButtonWidth, 5 * step});
     const char* names[] = {"m_btnStart", "m_btnCatalogy", "m_btnSetting", "m_btnAbout",
                            "m_btnQuit"};
     const char* captions[] = {"开始游戏", "画廊", "设置", "关于", "退出游戏"};
     for (int i = 0; i < 5; ++i)
-        MakeButton(
-            scene, menus, names[i],
-            {0, static_cast<float>(i) * kMenuButtonStep, kMenuButtonWidth, kMenuButtonHeight},
-            captions[i], i == 0 ? ButtonKind::Primary : ButtonKind::Normal);
-    BuildChapterButtons(scene, root);
-    MakeLabel(scene, root, "hint", {100, 664, 460, 30}, "Esc  设置", 20, palette::kTextSoft);
+        MakeButton(scene, menus, names[i],
+                   {0, static_cast<float>(i) * step, kMenuButtonWidth, height}, captions[i],
+                   i == 0 ? ButtonKind::Primary : ButtonKind::Normal);
+    BuildChapterButtons(scene, root, touch);
+    // A keyboard's hint; a phone has no Escape, and its column reaches down here.
+    if (!touch)
+        MakeLabel(scene, root, "hint", {100, 664, 460, 30}, "Esc  设置", 20, palette::kTextSoft);
 
     window->AddComponent<MenuUI>();
     return root->AddComponent<engine::Animator>(MenuShowAnimation(*root));

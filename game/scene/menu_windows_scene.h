@@ -10,8 +10,8 @@ class Scene;
 namespace lumo {
 
 // The main menu, seen while `menuRoot` is active. Returns the animator whose "show" state
-// brings the menu in.
-engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot);
+// brings the menu in. `touch` lays the buttons out for fingertips (the phone controls).
+engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot, bool touch);
 void BuildAboutUI(engine::Scene& scene);
 void BuildConfirmUI(engine::Scene& scene);
 

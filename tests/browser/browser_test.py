@@ -241,6 +241,25 @@ def desktop_checks(run, browser, url):
                "no dialogue opened after the click on the start button")
         expect(game.state("GE")["gameState"] == "FillGame", "the story did not start")
 
+    def lines_reach_screen_readers():
+        # The shown line with its speaker, and before it the caption of the button the pointer
+        # went onto, reach the page's off-screen live region that screen readers read.
+        expect(game.wait(lambda: game.history_length() > 0, 10), "no line was shown")
+        last = game.dump()["stores"]["history"][-1]
+        line = (last["header"] + "\uff1a" if last["header"] else "") + last["content"]
+        region = lambda: page.evaluate(
+            "(function () { var r = document.getElementById('lumo-live'); return r ? "
+            "{text: r.textContent.replace(/\\u00a0$/, ''), live: r.getAttribute('aria-live'), "
+            "left: r.getBoundingClientRect().right} : null; })()")
+        expect(game.wait(lambda: region() and region()["text"] == line, 5),
+               "the live region reads %r, the line shown is %r" % (region(), line))
+        expect(region()["live"] == "polite", "the region is not a polite live region")
+        expect(region()["left"] <= 0, "the region is on the screen")
+        caption = game.obj(START + "/label")["text"]
+        announced = page.evaluate("Module.lumoAccess.announced")
+        expect(caption in announced, "the start button's caption %r was never announced: %s"
+               % (caption, announced[:5]))
+
     def sound_after_gesture():
         expect(game.wait(lambda: page.evaluate(
             "Module.lumoAudio.gesture && Module.lumoAudio.ctx.state === 'running' "
@@ -343,6 +362,8 @@ def desktop_checks(run, browser, url):
               context_loss_keeps_the_game)
     run.check("desktop: a click on the start button opens the first dialogue",
               click_starts_dialogue)
+    run.check("desktop: screen readers hear the shown line and the button under the pointer",
+              lines_reach_screen_readers)
     run.check("desktop: sound starts after the first gesture", sound_after_gesture)
     run.check("desktop: the wheel scrolls the dialogue history", wheel_scrolls_history)
     run.check("desktop: a chapter reached before a reload is still unlocked after it",

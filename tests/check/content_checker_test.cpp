@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,12 +27,16 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-std::vector<Diagnostic> Check(const std::filesystem::path& folder) {
+// The game's own fill palette unless another is given.
+std::vector<Diagnostic> Check(const std::filesystem::path& folder,
+                              std::vector<engine::Color> fillPalette = {}) {
     Diagnostics found;
     // A limit no tiny fixture level comes near, so a loaded machine cannot turn a proof into "not
     // proven".
     Content content(folder, found,
-                    {.solveLimitSeconds = 600, .fallbackFont = lumo::test::BundledFontFile()});
+                    {.solveLimitSeconds = 600,
+                     .fallbackFont = lumo::test::BundledFontFile(),
+                     .fillPalette = std::move(fillPalette)});
     CheckAll(content);
     return found.Sorted();
 }
@@ -54,6 +59,37 @@ TEST(ContentChecker, JsonHoldsTheSameFindings) {
 TEST(ContentChecker, BundledContentHasNoError) {
     for (const Diagnostic& d : Check(std::filesystem::path(LUMO_SOURCE_DIR) / "assets"))
         EXPECT_NE(d.severity, Severity::Error) << d.file << ":" << d.line << ": " << d.reason;
+}
+
+// Fixture levels offer colours 1 and 2 (fill_a) and 1, 2 and 3 (fill_b); in this palette 2 and 3
+// are one colour and 1 and 2 differ by hue alone.
+TEST(ContentChecker, ColoursALevelOffersMustStayApartUnderEveryVision) {
+    const std::vector<engine::Color> palette = {
+        engine::Color::Black(), engine::Color::Hex(0xd16415), engine::Color::Hex(0x838605),
+        engine::Color::Hex(0x838605)};
+    std::vector<std::string> found;
+    for (const Diagnostic& d : Check(kFixtures / "fill/two_levels", palette))
+        if (d.reason.find("apart in") != std::string::npos)
+            found.push_back(d.file + ": " + d.reason.substr(0, d.reason.find(" (")));
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> expected = {
+        "external/levels/fill_a.txt: colours 1 and 2 are only ΔE 6.1 apart in protan vision",
+        "external/levels/fill_a.txt: colours 1 and 2 are only ΔE 7.0 apart in deutan vision",
+        "external/levels/fill_a.txt: colours 1 and 2 are only ΔE 0.9 apart in greyscale",
+        "external/levels/fill_b.txt: colours 1 and 2 are only ΔE 6.1 apart in protan vision",
+        "external/levels/fill_b.txt: colours 1 and 3 are only ΔE 6.1 apart in protan vision",
+        "external/levels/fill_b.txt: colours 1 and 2 are only ΔE 7.0 apart in deutan vision",
+        "external/levels/fill_b.txt: colours 1 and 3 are only ΔE 7.0 apart in deutan vision",
+        "external/levels/fill_b.txt: colours 1 and 2 are only ΔE 0.9 apart in greyscale",
+        "external/levels/fill_b.txt: colours 1 and 3 are only ΔE 0.9 apart in greyscale",
+        "external/levels/fill_b.txt: colours 2 and 3 are only ΔE 0.0 apart in ordinary vision",
+        "external/levels/fill_b.txt: colours 2 and 3 are only ΔE 0.0 apart in protan vision",
+        "external/levels/fill_b.txt: colours 2 and 3 are only ΔE 0.0 apart in deutan vision",
+        "external/levels/fill_b.txt: colours 2 and 3 are only ΔE 0.0 apart in tritan vision",
+        "external/levels/fill_b.txt: colours 2 and 3 are only ΔE 0.0 apart in greyscale",
+    };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected);
 }
 
 int RunChecker(const std::string& arguments) {

@@ -1,4 +1,5 @@
-// Fill levels: the format, the palette, and the fewest steps that win against the budget.
+// Fill levels: the format, the palette, the colours a level offers standing apart for players
+// who see colour differently, and the fewest steps that win against the budget.
 
 #include <chrono>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "game/fill/fill_palette.h"
 #include "game/fill/fill_rules.h"
 #include "game/fill/fill_solver.h"
+#include "game/fill/palette_vision.h"
 #include "game/scene/fill_game_scene.h"
 #include "tools/check/passes.h"
 
@@ -79,11 +81,30 @@ void CheckBudget(Content& content, const std::string& file, const FillGameClassD
     }
 }
 
+// Colours side by side on one board must stay apart under every simulated vision, or a player
+// who cannot tell them apart cannot plan a fill (the symbols setting helps, but is off by
+// default).
+void CheckColoursApart(Content& content, const std::string& file, const FillGameClassData& level,
+                       const std::vector<engine::Color>& palette) {
+    char deltaE[16];
+    for (const fill::ColourClash& clash : fill::ClashingColours(
+             palette, fill::PaletteFromGrid(level.gridData), fill::kMinPaletteDeltaE)) {
+        std::snprintf(deltaE, sizeof deltaE, "%.1f", clash.deltaE);
+        content.Out().Error(file, 0,
+                            "colours " + std::to_string(clash.first) + " and " +
+                                std::to_string(clash.second) + " are only ΔE " + deltaE +
+                                " apart in " + std::string(fill::VisionName(clash.vision)) +
+                                " (CIE76; at least 10 needed)");
+    }
+}
+
 }  // namespace
 
 void CheckFillLevels(Content& content) {
     Diagnostics& out = content.Out();
-    const int paletteSize = static_cast<int>(FillGamePalette().size());
+    const std::vector<engine::Color> palette =
+        content.Options().fillPalette.empty() ? FillGamePalette() : content.Options().fillPalette;
+    const int paletteSize = static_cast<int>(palette.size());
     for (const NamedFile& named : content.fillLevels) {
         const std::string& file = named.file;
         FillGameClassData level;
@@ -98,6 +119,7 @@ void CheckFillLevels(Content& content) {
             out.Error(file, 0, *why);
             continue;
         }
+        CheckColoursApart(content, file, level, palette);
         if (level.maxStep > 0) CheckBudget(content, file, level);
     }
 }

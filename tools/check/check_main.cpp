@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
 
     lumo::check::Diagnostics found;
-    lumo::check::CheckOptions options{solveLimit, {}};
+    lumo::check::CheckOptions options{solveLimit, {}, {}};
     if (!bundled.empty()) options.fallbackFont = bundled / "fonts" / "lumo_font.otf";
     lumo::check::Content content(assets, found, options);
     lumo::check::CheckAll(content);

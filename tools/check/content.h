@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/resources/resource_loader.h"
 #include "tools/check/diagnostics.h"
 
@@ -63,6 +64,8 @@ struct CheckOptions {
     double solveLimitSeconds = 10;
     // The font the game draws with when the folder ships none: the game's bundled one.
     std::filesystem::path fallbackFont;
+    // The fill palette whose colours the levels offer; empty means the game's own.
+    std::vector<engine::Color> fillPalette;
 };
 
 class Content {

@@ -1,0 +1,99 @@
+#include "game/scene/colour_symbols.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "game/scene/drawn_pictures.h"
+
+namespace lumo {
+
+namespace {
+
+// Shapes as signed distances (<= 0 inside) in a square from -1 to 1, y down.
+struct P {
+    float x, y;
+};
+
+float Length(P p) {
+    return std::sqrt(p.x * p.x + p.y * p.y);
+}
+
+float Disc(P p, P centre, float radius) {
+    return Length({p.x - centre.x, p.y - centre.y}) - radius;
+}
+
+float Rect(P p, P centre, float halfW, float halfH) {
+    const float dx = std::fabs(p.x - centre.x) - halfW;
+    const float dy = std::fabs(p.y - centre.y) - halfH;
+    return Length({std::max(dx, 0.0f), std::max(dy, 0.0f)}) + std::min(std::max(dx, dy), 0.0f);
+}
+
+// An upright equilateral triangle of circumradius about `r`, its point at the top.
+float Triangle(P p, float r) {
+    const float k = std::sqrt(3.0f);
+    p.y = -p.y - 0.1f;  // y up, nudged down so the shape's weight sits in the middle
+    p.x = std::fabs(p.x) - r;
+    p.y = p.y + r / k;
+    if (p.x + k * p.y > 0) p = {(p.x - k * p.y) / 2, (-k * p.x - p.y) / 2};
+    p.x -= std::clamp(p.x, -2 * r, 0.0f);
+    return -Length(p) * (p.y < 0 ? -1.0f : 1.0f);
+}
+
+P Rotate45(P p) {
+    const float c = std::sqrt(0.5f);
+    return {c * (p.x - p.y), c * (p.x + p.y)};
+}
+
+float Plus(P p) {
+    return std::min(Rect(p, {0, 0}, 0.62f, 0.17f), Rect(p, {0, 0}, 0.17f, 0.62f));
+}
+
+float SymbolDistance(int symbol, P p) {
+    switch (symbol) {
+        case 0:  // disc
+            return Disc(p, {0, 0}, 0.44f);
+        case 1:  // square
+            return Rect(p, {0, 0}, 0.5f, 0.5f);
+        case 2:  // triangle
+            return Triangle(p, 0.62f);
+        case 3:  // diamond
+            return Rect(Rotate45(p), {0, 0}, 0.45f, 0.45f);
+        case 4:  // plus
+            return Plus(p);
+        case 5:  // cross
+            return Plus(Rotate45(p));
+        case 6:  // ring
+            return std::fabs(Length(p) - 0.47f) - 0.14f;
+        case 7:  // two bars
+            return std::min(Rect(p, {0, -0.27f}, 0.6f, 0.13f), Rect(p, {0, 0.27f}, 0.6f, 0.13f));
+        default:  // four dots
+            return std::min(
+                std::min(Disc(p, {-0.32f, -0.32f}, 0.23f), Disc(p, {0.32f, -0.32f}, 0.23f)),
+                std::min(Disc(p, {-0.32f, 0.32f}, 0.23f), Disc(p, {0.32f, 0.32f}, 0.23f)));
+    }
+}
+
+}  // namespace
+
+engine::Image ColourSymbol(int symbol, int size) {
+    const float half = size * 0.5f;
+    return DrawPicture(size, size, [&](int x, int y) {
+        const P p{(x + 0.5f - half) / half, (y + 0.5f - half) / half};
+        return Rgba{255, 255, 255, EdgeCoverage(SymbolDistance(symbol, p) * half)};
+    });
+}
+
+std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textures,
+                                                     int paletteSize) {
+    constexpr int kPixels = 64;
+    std::vector<engine::TexturePtr> pictures(static_cast<std::size_t>(std::max(paletteSize, 0)));
+    for (int index = 1; index < paletteSize; ++index) {
+        const int symbol = (index - 1) % kColourSymbolCount;
+        pictures[static_cast<std::size_t>(index)] = textures.FromImage(
+            "fill/symbol_" + std::to_string(symbol), ColourSymbol(symbol, kPixels));
+    }
+    return pictures;
+}
+
+}  // namespace lumo

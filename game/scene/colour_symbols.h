@@ -1,0 +1,23 @@
+#pragma once
+// The symbols that tell the fill palette's colours apart by shape: one per colour index, drawn
+// white (to be tinted) and shown on the cells, the palette buttons and the target swatch when the
+// player turns them on. Each is a plain, filled shape that reads at a few dozen pixels.
+
+#include <vector>
+
+#include "engine/media/image.h"
+#include "engine/media/texture_cache.h"
+
+namespace lumo {
+
+// How many distinct symbols there are; colour index k (1 and up) wears symbol k - 1, wrapping.
+inline constexpr int kColourSymbolCount = 9;
+
+// Symbol `symbol` (0 to kColourSymbolCount - 1) as a white picture of `size` pixels a side.
+engine::Image ColourSymbol(int symbol, int size);
+
+// One picture per palette index, the hole (index 0) none; made once in the texture cache.
+std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textures,
+                                                     int paletteSize);
+
+}  // namespace lumo
