@@ -12,6 +12,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_system.h"
@@ -67,22 +68,43 @@ std::string WindowOf(const std::string& path) {
 
 // Pairs of shown targets of one window that overlap: grown buttons must not cover each other.
 // Hidden ones are left out: a hidden list is not laid out.
+engine::Rect Intersection(const engine::Rect& r, const engine::Rect& s) {
+    const float x = std::max(r.x, s.x), y = std::max(r.y, s.y);
+    return {x, y, std::max(std::min(r.x + r.w, s.x + s.w) - x, 0.0f),
+            std::max(std::min(r.y + r.h, s.y + s.h) - y, 0.0f)};
+}
+
+// The part of a target that can be seen and touched: a scrolled list cuts its rows off at the
+// edge of its mask.
+engine::Rect TouchableRect(const engine::RectTransform& target) {
+    engine::Rect rect = target.LayoutRect();
+    for (const engine::Object* o = target.GetObject().Parent(); o; o = o->Parent())
+        if (o->GetComponent<engine::RectMask>())
+            if (auto* mask = o->GetComponent<engine::RectTransform>())
+                rect = Intersection(rect, mask->LayoutRect());
+    return rect;
+}
+
 std::vector<std::string> OverlappingButtons(GameRun& run) {
     std::vector<std::string> overlapping;
     // Lists are laid out as the canvases are gathered for drawing or for the pointer.
     std::vector<engine::UiNode> drawn;
     run.E().Ui().Collect(drawn);
     std::vector<engine::RectTransform*> shown;
-    for (engine::RectTransform* rect : TouchTargetsOf(run))
-        if (rect->GetObject().ActiveInHierarchy()) shown.push_back(rect);
+    // A click catcher over the whole screen (the dialogue's) lies under its window's buttons on
+    // purpose: a press beside them is a press on it.
+    for (engine::RectTransform* rect : TouchTargetsOf(run)) {
+        const engine::Rect r = rect->LayoutRect();
+        const bool wholeScreen = r.w >= 1279 && r.h >= 719;
+        if (rect->GetObject().ActiveInHierarchy() && !wholeScreen) shown.push_back(rect);
+    }
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const std::string a = PathOf(shown[i]->GetObject()), b = PathOf(shown[j]->GetObject());
             if (WindowOf(a) != WindowOf(b)) continue;
-            const engine::Rect r = shown[i]->LayoutRect(), s = shown[j]->LayoutRect();
-            const float across = std::min(r.x + r.w, s.x + s.w) - std::max(r.x, s.x);
-            const float down = std::min(r.y + r.h, s.y + s.h) - std::max(r.y, s.y);
-            if (across > 0.5f && down > 0.5f) overlapping.push_back(a + " and " + b);
+            const engine::Rect both =
+                Intersection(TouchableRect(*shown[i]), TouchableRect(*shown[j]));
+            if (both.w > 0.5f && both.h > 0.5f) overlapping.push_back(a + " and " + b);
         }
     return overlapping;
 }
