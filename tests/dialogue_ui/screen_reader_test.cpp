@@ -31,8 +31,7 @@ class ScreenReader : public StoryTest {
 };
 
 TEST_F(ScreenReader, EachLineIsAnnouncedWithItsSpeakerAsItIsShown) {
-    dialogue().StartDialogue(
-        Script("name 卡沃\nsay 今天的灯亮一点。\nname null\nsay 风停了。"));
+    dialogue().StartDialogue(Script("name 卡沃\nsay 今天的灯亮一点。\nname null\nsay 风停了。"));
     run->Step(2);
     ASSERT_EQ(device.announced.size(), 1u) << "the line as it begins, not once per character";
     EXPECT_EQ(device.announced.back(), "卡沃：今天的灯亮一点。");
