@@ -39,7 +39,6 @@ constexpr float kBeatSize = 1.1f;
 constexpr float kRingSize = 1.7f;
 constexpr float kGlowSize = 2.6f;
 constexpr float kLaneHeight = 1.7f;
-constexpr float kLaneWidth = 18;
 constexpr float kEffectSize = 1.0f;
 
 // Characters: Kavo beside the ring, playing the beats; Rell on the right above the lane,
