@@ -7,9 +7,10 @@
 # std::experimental and says so on every routine.
 add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
-# -O0 overflows the stack in deep routine chains; every browser build is optimised.
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# -O0 overflows the stack in deep routine chains; every browser build is optimised, for size:
+# -Os downloads 65 KB less of gzipped wasm than -O2 and plays the same.
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()

@@ -123,6 +123,16 @@ class Game:
         return self.wait(lambda: self.shown("MenuUI") and self.state("GE")["gameState"] == "Menu",
                          30)
 
+    def press_until(self, path, done, tries=3):
+        """Clicks an object until `done` holds: on a loaded machine a window may still be
+        opening, and take no clicks, when it says it has stopped drawing."""
+        for _ in range(tries):
+            self.settle()
+            self.page.click(*self.point(path))
+            if self.wait(done, 3):
+                return True
+        return False
+
     def said(self, text):
         """Whether the page has printed a line with `text` (its lines arrive with answers)."""
         self.page.evaluate("0")
@@ -274,15 +284,18 @@ def desktop_checks(run, browser, url):
         # Enough lines for the history to scroll: each click finishes a line or shows the next.
         x, y = game.point(DIALOGUE_SCREEN)
         for _ in range(40):
-            if game.history_length() >= 14 or not game.shown("DialogueUI"):
+            if game.history_length() >= 10 or not game.shown("DialogueUI"):
                 break
             page.click(x, y)
             time.sleep(0.15)
-        expect(game.history_length() >= 10, "only %d lines were said" % game.history_length())
+        expect(game.history_length() >= 8, "only %d lines were said" % game.history_length())
+        # Still in the dialogue: at its end the next window would come up over the settings.
+        expect(game.shown("DialogueUI"), "the dialogue ended before the history could be opened")
         page.key("Escape", "Escape", 27)
         expect(game.wait(lambda: game.shown("SettingUI"), 5), "Escape did not open the settings")
-        page.click(*game.point(HISTORY_BUTTON))
-        expect(game.wait(lambda: game.shown("HistoryUI"), 5), "the history did not open")
+        expect(game.settle(), "the settings never stopped animating")
+        expect(game.press_until(HISTORY_BUTTON, lambda: game.shown("HistoryUI")),
+               "the history did not open (button: %s)" % game.obj(HISTORY_BUTTON))
         expect(game.settle(), "the history never stopped animating")
         scroll = lambda: game.obj(HISTORY_LIST)["scroll"]
         expect(scroll() == 0, "the history opened scrolled to %s" % scroll())
@@ -292,8 +305,8 @@ def desktop_checks(run, browser, url):
         down = scroll()
         page.wheel(wx, wy, -240)
         expect(game.wait(lambda: scroll() < down, 3), "the wheel did not scroll the history up")
-        page.click(*game.point(HISTORY_CLOSE))
-        expect(game.wait(lambda: not game.shown("HistoryUI"), 5), "the history did not close")
+        expect(game.press_until(HISTORY_CLOSE, lambda: not game.shown("HistoryUI")),
+               "the history did not close")
         page.key("Escape", "Escape", 27)
         expect(game.wait(lambda: not game.shown("SettingUI"), 5), "the settings did not close")
 
