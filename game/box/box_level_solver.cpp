@@ -133,7 +133,8 @@ SolveResult SolveBoxLevel(const Board& board, const Pieces& start, const SolveLi
     std::bitset<kSolverMaxFloorCells + 1> occupied;
 
     for (std::size_t at = 0; at < found.size(); ++at) {
-        if ((at & 0xFFF) == 0xFFF && limits.stop && limits.stop()) {
+        // Asked often enough that a hint's time bound is kept to within a millisecond or two.
+        if ((at & 0xFF) == 0xFF && limits.stop && limits.stop()) {
             result.positions = found.size();
             return result;
         }

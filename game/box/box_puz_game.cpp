@@ -12,17 +12,22 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/component_tweens.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/tween_wait.h"
 #include "game/box/box_puz_game_ui.h"
 #include "game/box/box_puz_grid.h"
 #include "game/box/box_puz_player.h"
 #include "game/box/box_touch_rules.h"
+#include "game/config/best_results.h"
+#include "game/config/level_optima.h"
+#include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
 #include "game/dialogue/bubble_ui.h"
 #include "game/dialogue/dialogue_ui.h"
 #include "game/dialogue/timed_bubbles.h"
 #include "game/director/ge.h"
+#include "game/director/history_keys.h"
 #include "game/director/level_debug_keys.h"
 
 namespace lumo {
@@ -31,6 +36,19 @@ namespace {
 
 void PlaySfx(const std::string& name) {
     if (GE* ge = GE::I()) ge->PlaySFX(name);
+}
+
+// The move a direction key pressed this frame asks for (arrows and WASD), read from the axes as
+// a held key is, so a press with another direction held goes the way holding both would.
+std::optional<box::Cell> PressedDirection(const engine::InputState& input) {
+    using engine::Key;
+    const bool pressed = input.GetKeyDown(Key::Left) || input.GetKeyDown(Key::A) ||
+                         input.GetKeyDown(Key::Right) || input.GetKeyDown(Key::D) ||
+                         input.GetKeyDown(Key::Up) || input.GetKeyDown(Key::W) ||
+                         input.GetKeyDown(Key::Down) || input.GetKeyDown(Key::S);
+    if (!pressed) return std::nullopt;
+    return box::MoveDirection(static_cast<int>(input.GetAxisRaw("Horizontal")),
+                              -static_cast<int>(input.GetAxisRaw("Vertical")));
 }
 
 nlohmann::json CellJson(box::Cell c) {
@@ -82,6 +100,9 @@ void BoxPuzGame::LoadClass(int index) {
     moveRoutine_.Stop();
     winRoutine_.Stop();
     touchStart_.reset();
+    slides_.clear();
+    queued_.clear();
+    moving_ = false;
 
     const int count = static_cast<int>(dataAssets.size());
     if (count == 0) {
@@ -99,12 +120,19 @@ void BoxPuzGame::LoadClass(int index) {
     }
     classIndex = playable;
     play_ = box::StartPlay(start_);
+    hinter_.Reset(board_);
+    hintsUsed = 0;
+    ClearHint();
 
     ClearGrid();
     CreateGrid();
     PlaySpawnTween();
     ShowStep();
-    if (BoxPuzGameUI* ui = BoxPuzGameUI::I()) ui->SetLevel(classIndex + 1, count);
+    if (BoxPuzGameUI* ui = BoxPuzGameUI::I()) {
+        ui->SetLevel(classIndex + 1, count);
+        ui->HideBest();
+        ui->SetHintsUsed(hintsUsed);
+    }
     if (GE* ge = GE::I()) ge->PlayGameMusic(boxPuzClassData.bgmName, true);
 }
 
@@ -233,9 +261,15 @@ engine::Color BoxPuzGame::GetColor(char16_t typeIndex) const {
 void BoxPuzGame::MovePlayer(int x, int y) {
     // After a win the board waits for the win dialogue: a move now (an on-screen arrow can
     // still be pressed) could push again and start a second win, skipping a level.
-    if (!player || freezeInput || gameEnd) return;
+    if (!player || gameEnd) return;
+    if (moving_) {
+        QueueMove(x, y);
+        return;
+    }
+    if (freezeInput) return;
     const box::Move move = box::TryMove(board_, play_, x, y);
     if (!move.Accepted()) return;  // nothing moved: the next input is taken at once
+    ClearHint();
     moveRoutine_ = StartRoutine(MoveRoutine(move));
 }
 
@@ -264,21 +298,52 @@ void BoxPuzGame::ShowStep() const {
     }
 }
 
-void BoxPuzGame::AnimatePieces(const box::Move& move, bool backwards) {
-    const box::Cell playerCell = backwards ? move.playerFrom : move.playerTo;
+// The rules have already moved the pieces: every piece whose cell changed slides to its new
+// one, so a step, a push and a restart taken back or made again all show the same way.
+void BoxPuzGame::PlanSlides() {
+    slides_.clear();
+    auto slide = [this](engine::Object& object, box::Cell to) {
+        const engine::Vec2 p = GetGridPos(to.x, to.y);
+        slides_.push_back({&object, object.LocalPosition(), {p.x, p.y, 0}});
+    };
+    const box::Cell playerCell = play_.pieces.player;
     if (BoxPuzPlayer* piece = player.Get()) {
         piece->Init(playerCell.x, playerCell.y);
-        const engine::Vec2 p = GetGridPos(playerCell.x, playerCell.y);
-        engine::TweenLocalMove(piece->GetObject(), {p.x, p.y, 0}, kMoveSeconds);
+        slide(piece->GetObject(), playerCell);
     }
-    if (move.kind != box::MoveKind::Push) return;
-    const box::Cell boxCell = backwards ? move.boxFrom : move.boxTo;
-    if (BoxPuzGrid* crate = boxList[static_cast<std::size_t>(move.box)].Get()) {
+    for (std::size_t k = 0; k < boxList.size() && k < play_.pieces.boxes.size(); ++k) {
+        BoxPuzGrid* crate = boxList[k].Get();
+        const box::Cell boxCell = play_.pieces.boxes[k];
+        if (!crate || (crate->x == boxCell.x && crate->y == boxCell.y)) continue;
         crate->x = boxCell.x;
         crate->y = boxCell.y;
-        const engine::Vec2 p = GetGridPos(boxCell.x, boxCell.y);
-        engine::TweenLocalMove(crate->GetObject(), {p.x, p.y, 0}, kMoveSeconds);
+        slide(crate->GetObject(), boxCell);
     }
+}
+
+void BoxPuzGame::PlaceSlides(float progress) {
+    const float eased = engine::EaseValue(engine::kDefaultEase, progress);
+    for (const Slide& s : slides_)
+        if (engine::Object* object = s.object.Get())
+            object->SetLocalPosition(s.from + (s.to - s.from) * eased);
+}
+
+// A move's slide takes kMoveSeconds, less for every move queued behind it, so that queued
+// presses catch up with the player instead of waiting a whole slide each.
+engine::Routine BoxPuzGame::SlideRoutine() {
+    lastMoveAt_ = GetEngine().GetTime().Now(engine::TimeClock::Game);
+    double elapsed = 0;
+    const bool instant = player_settings::InstantMoves(GetEngine().Prefs());
+    for (;;) {
+        const double seconds = kMoveSeconds / static_cast<double>(1 + queued_.size());
+        const float progress =
+            instant ? 1.0f : static_cast<float>(std::min(1.0, elapsed / seconds));
+        PlaceSlides(progress);
+        if (progress >= 1) break;
+        co_await engine::NextFrame();
+        elapsed += GetEngine().GetTime().deltaTime;
+    }
+    slides_.clear();
 }
 
 void BoxPuzGame::ShowPlaced() {
@@ -291,22 +356,74 @@ void BoxPuzGame::ShowPlaced() {
 
 engine::Routine BoxPuzGame::MoveRoutine(box::Move move) {
     freezeInput = true;
+    moving_ = true;
     UpdateStep();
     PlaySfx(BoxPuzGameConfig::move_sfx_name);
     if (move.kind == box::MoveKind::Push) PlaySfx(BoxPuzGameConfig::push_sfx_name);
-    AnimatePieces(move, false);
-    co_await engine::WaitSeconds(kMoveSeconds);
+    PlanSlides();
+    co_await SlideRoutine();
     if (move.arrives) PlaySfx(BoxPuzGameConfig::arrive_sfx_name);
+    EndMove();
+}
+
+void BoxPuzGame::EndMove() {
     ShowPlaced();
+    moving_ = false;
     freezeInput = false;
     OnMoveEnd();
+    StartQueuedMove();
+}
+
+void BoxPuzGame::StartQueuedMove() {
+    while (!queued_.empty() && !freezeInput && !gameEnd) {
+        const box::Cell direction = queued_.front();
+        queued_.pop_front();
+        MovePlayer(direction.x, direction.y);
+    }
+    if (gameEnd) queued_.clear();
+}
+
+// A press while a move slides waits its turn; one press too many settles the board at once:
+// the slide ends where it is going, the waiting moves are made without sliding, and the new
+// press is the next move.
+void BoxPuzGame::QueueMove(int x, int y) {
+    const std::optional<box::Cell> direction = box::MoveDirection(x, y);
+    if (!direction) return;
+    if (queued_.size() < kMaxQueuedMoves) {
+        queued_.push_back(*direction);
+        return;
+    }
+    SettleAtOnce();
+    if (!gameEnd) MovePlayer(direction->x, direction->y);
+}
+
+void BoxPuzGame::SettleAtOnce() {
+    moveRoutine_.Stop();
+    PlaceSlides(1);
+    slides_.clear();
+    bool arrives = false;
+    while (!queued_.empty() && !box::IsWon(board_, play_.pieces)) {
+        const box::Cell direction = queued_.front();
+        queued_.pop_front();
+        const box::Move move = box::TryMove(board_, play_, direction.x, direction.y);
+        if (!move.Accepted()) continue;
+        arrives = arrives || move.arrives;
+        UpdateStep();
+        PlanSlides();
+        PlaceSlides(1);
+    }
+    queued_.clear();
+    slides_.clear();
+    PlaySfx(BoxPuzGameConfig::move_sfx_name);
+    if (arrives) PlaySfx(BoxPuzGameConfig::arrive_sfx_name);
+    EndMove();
 }
 
 bool BoxPuzGame::Undo() {
     if (!player || freezeInput || gameEnd) return false;
-    const std::optional<box::Move> move = box::Undo(play_);
-    if (!move) return false;
-    moveRoutine_ = StartRoutine(UndoRoutine(*move));
+    if (!box::Undo(play_)) return false;
+    ClearHint();
+    moveRoutine_ = StartRoutine(UndoRoutine());
     return true;
 }
 
@@ -314,18 +431,42 @@ bool BoxPuzGame::Redo() {
     if (!player || freezeInput || gameEnd) return false;
     const std::optional<box::Move> move = box::Redo(play_);
     if (!move) return false;
+    ClearHint();
     moveRoutine_ = StartRoutine(MoveRoutine(*move));
     return true;
 }
 
-engine::Routine BoxPuzGame::UndoRoutine(box::Move move) {
+engine::Routine BoxPuzGame::UndoRoutine() {
     freezeInput = true;
+    moving_ = true;
     step = play_.step;
     ShowStep();
-    AnimatePieces(move, true);
-    co_await engine::WaitSeconds(kMoveSeconds);
-    ShowPlaced();
-    freezeInput = false;
+    PlanSlides();
+    co_await SlideRoutine();
+    EndMove();
+}
+
+void BoxPuzGame::Hint() {
+    if (!player || freezeInput || gameEnd) return;
+    shownHint_ = hinter_.Next(play_.pieces, hintBound);
+    const bool found = shownHint_->status == HintStatus::Found;
+    if (found) ++hintsUsed;
+    if (engine::Object* marker = hintMarker.Get(); marker && found) {
+        const box::Cell to = play_.pieces.player + shownHint_->direction;
+        const engine::Vec2 p = GetGridPos(to.x, to.y);
+        marker->SetLocalPosition({p.x, p.y, 0});
+        marker->SetActive(true);
+    }
+    if (BoxPuzGameUI* ui = BoxPuzGameUI::I()) {
+        ui->SetHintsUsed(hintsUsed);
+        ui->ShowHint(*shownHint_);
+    }
+}
+
+void BoxPuzGame::ClearHint() {
+    shownHint_.reset();
+    if (engine::Object* marker = hintMarker.Get()) marker->SetActive(false);
+    if (BoxPuzGameUI* ui = BoxPuzGameUI::I()) ui->HideHint();
 }
 
 void BoxPuzGame::OnMoveEnd() {
@@ -337,8 +478,26 @@ void BoxPuzGame::OnWin() {
     winRoutine_ = StartRoutine(WinRoutine());
 }
 
+std::string BoxPuzGame::LevelFile() const {
+    const auto k = static_cast<std::size_t>(classIndex);
+    return k < dataFiles.size() ? dataFiles[k] : std::string();
+}
+
+// Only a board really won counts: the cheat key's win would store a best of no steps.
+void BoxPuzGame::RecordBest() {
+    if (!box::IsWon(board_, play_.pieces)) return;
+    const std::string file = LevelFile();
+    if (file.empty()) return;
+    GE* ge = GE::I();
+    const int best =
+        best_results::RecordWin(GetEngine().Prefs(), file, step, ge ? ge->volume : 1.0f);
+    const std::optional<int> fewest = BundledOptimum(file, BoxBoardKey(boxPuzClassData));
+    if (BoxPuzGameUI* ui = BoxPuzGameUI::I()) ui->ShowBest(best_results::WinCaption(best, fewest));
+}
+
 engine::Routine BoxPuzGame::WinRoutine() {
     gameEnd = true;
+    RecordBest();
     PlaySfx(BoxPuzGameConfig::win_sfx_name);
     const int range = boxPuzClassData.GetRangeIndex(step);
     GE* ge = GE::I();
@@ -357,9 +516,20 @@ void BoxPuzGame::TryNextLevel() {
         FinishBoxGame();
 }
 
+// The board comes back as it was at the level's start, appearing again; undo brings back what
+// the restart left.
 void BoxPuzGame::Retry() {
-    if (freezeInput) return;
-    LoadClass(classIndex);
+    if (!player || freezeInput || gameEnd) return;
+    if (!box::Restart(play_)) return;
+    ClearHint();
+    step = 0;
+    bubbleIndex = 0;
+    bubbleTimer = bubbleDelay;
+    touchStart_.reset();
+    ClearGrid();
+    CreateGrid();
+    PlaySpawnTween();
+    ShowStep();
 }
 
 bool BoxPuzGame::HandleDebugKeys() {
@@ -386,17 +556,6 @@ void BoxPuzGame::StepBubbles() {
                      static_cast<int>(boxPuzClassData.bubbleDialogues.size()), bubbleInterval,
                      GetEngine().GetTime().deltaTime,
                      [this](int index) { return boxPuzClassData.GetBubbleDialogue(index); });
-}
-
-void BoxPuzGame::HandleUndoKeys() {
-    const engine::InputState& input = GetEngine().Input();
-    using engine::Key;
-    // Shift+Z and Y make again what Z and Backspace took back.
-    const bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
-    if (input.GetKeyDown(Key::Y) || (shift && input.GetKeyDown(Key::Z)))
-        Redo();
-    else if (input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::Backspace))
-        Undo();
 }
 
 void BoxPuzGame::HandleTouches() {
@@ -427,25 +586,41 @@ void BoxPuzGame::OnUpdate() {
     StepBubbles();
     // The settings window stops the clock over the board: no move, undo or redo until it runs.
     const bool paused = GE::GamePaused();
-    if (!paused) HandleUndoKeys();
+    if (!paused)
+        HandleHistoryKeys(
+            GetEngine().Input(), [this] { Undo(); }, [this] { Redo(); });
     if (freezeInput || paused) {
+        // A direction pressed while a move slides is queued; one held down is not, so holding
+        // a key still walks one cell per slide.
+        if (moving_ && !paused)
+            if (std::optional<box::Cell> pressed = PressedDirection(GetEngine().Input()))
+                QueueMove(pressed->x, pressed->y);
         touchStart_.reset();  // a touch during an animation or a pause is not a move afterwards
         return;
     }
     const engine::InputState& input = GetEngine().Input();
     const int h = static_cast<int>(input.GetAxisRaw("Horizontal"));
     const int v = static_cast<int>(input.GetAxisRaw("Vertical"));
-    if (h != 0 || v != 0) {
+    if ((h != 0 || v != 0) && !HeldTooSoon(input)) {
         MovePlayer(h, -v);
         return;
     }
     HandleTouches();
 }
 
+// Moves shown at once leave no slide to wait for: a key held down still walks one cell per
+// slide's time, while a new press moves at once.
+bool BoxPuzGame::HeldTooSoon(const engine::InputState& input) const {
+    if (PressedDirection(input)) return false;
+    const double now = GetEngine().GetTime().Now(engine::TimeClock::Game);
+    return now - lastMoveAt_ < kMoveSeconds;
+}
+
 void BoxPuzGame::RemapRefs(const engine::RefRemap& remap) {
     remap(gridTemplate);
     remap(boxTemplate);
     remap(playerTemplate);
+    remap(hintMarker);
     remap(gridList);
     remap(player);
     remap(boxList);
@@ -462,7 +637,9 @@ void BoxPuzGame::Dump(nlohmann::json& entry) const {
                       {"player", CellJson(play_.pieces.player)},
                       {"boxes", boxes},
                       {"undoDepth", play_.UndoDepth()},
-                      {"redoDepth", play_.RedoDepth()}};
+                      {"redoDepth", play_.RedoDepth()},
+                      {"hintsUsed", hintsUsed},
+                      {"queued", queued_.size()}};
 }
 
 }  // namespace lumo

@@ -21,6 +21,10 @@ void BoxPuzGameUI::CodeGenBindMembers() {
         BindButton(self, "root/buttons/m_btnSetting", [this] { OnButtonSettingClick(); });
     m_lblStep = BindWidget<engine::Label>(self, "root/Image/m_lblStep");
     m_lblLevel = BindWidget<engine::Label>(self, "root/Image/m_lblLevel");
+    m_lblBest = BindWidget<engine::Label>(self, "root/m_lblBest");
+    m_btnHint = BindButton(self, "root/buttons/m_btnHint", [this] { OnButtonHintClick(); });
+    m_lblHints = BindWidget<engine::Label>(self, "root/Image/m_lblHints");
+    m_lblHintNote = BindWidget<engine::Label>(self, "root/m_lblHintNote");
     m_goMobileRoot = BindWidget<engine::Object>(self, "root/m_goMobileRoot");
     m_btnUp = BindButton(self, "root/m_goMobileRoot/m_btnUp", [this] { OnButtonUpClick(); });
     m_btnDown = BindButton(self, "root/m_goMobileRoot/m_btnDown", [this] { OnButtonDownClick(); });
@@ -41,6 +45,33 @@ void BoxPuzGameUI::SetStep(int step) {
 void BoxPuzGameUI::SetLevel(int number, int count) {
     if (m_lblLevel)
         m_lblLevel->SetText("第 " + std::to_string(number) + " 关 / " + std::to_string(count));
+}
+
+void BoxPuzGameUI::ShowBest(const std::string& caption) {
+    ShowLabelText(m_lblBest.Get(), &caption);
+}
+
+void BoxPuzGameUI::HideBest() {
+    ShowLabelText(m_lblBest.Get(), nullptr);
+}
+
+void BoxPuzGameUI::ShowHint(const box::BoxHint& hint) {
+    const std::string note = hint.status == HintStatus::Found ? "提示：往亮框的那一格走"
+                             : hint.status == HintStatus::CannotWin ? kHintCannotWinNote
+                                                                    : kHintOutOfTimeNote;
+    ShowLabelText(m_lblHintNote.Get(), &note);
+}
+
+void BoxPuzGameUI::HideHint() {
+    ShowLabelText(m_lblHintNote.Get(), nullptr);
+}
+
+void BoxPuzGameUI::SetHintsUsed(int count) {
+    if (m_lblHints) m_lblHints->SetText("提示 " + std::to_string(count));
+}
+
+void BoxPuzGameUI::OnButtonHintClick() {
+    if (BoxPuzGame* game = BoxPuzGame::I()) game->Hint();
 }
 
 void BoxPuzGameUI::SetUndoable(bool undoable) {
@@ -83,6 +114,10 @@ void BoxPuzGameUI::RemapRefs(const engine::RefRemap& remap) {
     remap(m_btnSetting);
     remap(m_lblStep);
     remap(m_lblLevel);
+    remap(m_lblBest);
+    remap(m_btnHint);
+    remap(m_lblHints);
+    remap(m_lblHintNote);
     remap(m_goMobileRoot);
     remap(m_btnUp);
     remap(m_btnDown);

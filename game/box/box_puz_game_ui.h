@@ -2,12 +2,15 @@
 // The window over the box board: the step count, the level's place in the chapter, the
 // restart, undo, redo, help and settings buttons, and, for devices without a keyboard, four arrows.
 
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/basic/base_window.h"
+#include "game/box/box_hint.h"
 
 namespace lumo {
 
@@ -20,6 +23,10 @@ class BoxPuzGameUI : public BaseWindowGeneric<BoxPuzGameUI> {
     engine::Ref<engine::Button> m_btnRedo;
     engine::Ref<engine::Label> m_lblStep;
     engine::Ref<engine::Label> m_lblLevel;
+    engine::Ref<engine::Label> m_lblBest;  // the best result, shown on a win
+    engine::Ref<engine::Button> m_btnHint;
+    engine::Ref<engine::Label> m_lblHints;     // "提示 N", beside the steps
+    engine::Ref<engine::Label> m_lblHintNote;  // what the hint shown says
     engine::Ref<engine::Object> m_goMobileRoot;
     engine::Ref<engine::Button> m_btnUp;
     engine::Ref<engine::Button> m_btnDown;
@@ -30,6 +37,11 @@ class BoxPuzGameUI : public BaseWindowGeneric<BoxPuzGameUI> {
     void SetStep(int step);
     // "第 {number} 关 / {count}".
     void SetLevel(int number, int count);
+    void ShowBest(const std::string& caption);
+    void HideBest();
+    void ShowHint(const box::BoxHint& hint);
+    void HideHint();
+    void SetHintsUsed(int count);
     // Greys the undo button out while there is nothing to take back.
     void SetUndoable(bool undoable);
     // Greys the redo button out while there is nothing to make again.
@@ -38,6 +50,7 @@ class BoxPuzGameUI : public BaseWindowGeneric<BoxPuzGameUI> {
     void OnButtonRestartClick();
     void OnButtonUndoClick();
     void OnButtonRedoClick();
+    void OnButtonHintClick();
     void OnButtonHelpClick();
     void OnButtonSettingClick();
     void OnButtonUpClick() { Move(0, 1); }

@@ -80,13 +80,13 @@ Move PlanMove(const Board& board, const Pieces& pieces, Cell direction) {
 }
 
 void ApplyMove(Pieces& pieces, const Move& move) {
-    if (!move.Accepted()) return;
+    if (move.kind != MoveKind::Walk && move.kind != MoveKind::Push) return;
     pieces.player = move.playerTo;
     if (move.kind == MoveKind::Push) pieces.boxes[static_cast<std::size_t>(move.box)] = move.boxTo;
 }
 
 void RevertMove(Pieces& pieces, const Move& move) {
-    if (!move.Accepted()) return;
+    if (move.kind != MoveKind::Walk && move.kind != MoveKind::Push) return;
     pieces.player = move.playerFrom;
     if (move.kind == MoveKind::Push)
         pieces.boxes[static_cast<std::size_t>(move.box)] = move.boxFrom;
@@ -101,7 +101,42 @@ bool IsWon(const Board& board, const Pieces& pieces) {
 PlayState StartPlay(const Pieces& start) {
     PlayState state;
     state.pieces = start;
+    state.start = start;
     return state;
+}
+
+namespace {
+
+// A new move ends the moves taken back, and with them the restarts among them.
+void DropTakenBack(PlayState& state) {
+    state.history.resize(state.applied);
+    std::size_t kept = 0;
+    for (const Move& m : state.history)
+        if (m.kind == MoveKind::Restart) kept = static_cast<std::size_t>(m.restart) + 1;
+    state.restarts.resize(kept);
+}
+
+void Record(PlayState& state, const Move& move) {
+    DropTakenBack(state);
+    state.history.push_back(move);
+    state.applied = state.history.size();
+}
+
+}  // namespace
+
+bool Restart(PlayState& state) {
+    if (state.step == 0 && state.pieces == state.start) return false;
+    DropTakenBack(state);
+    Move move;
+    move.kind = MoveKind::Restart;
+    move.playerFrom = state.pieces.player;
+    move.playerTo = state.start.player;
+    move.restart = static_cast<int>(state.restarts.size());
+    Record(state, move);
+    state.restarts.push_back({state.pieces, state.step});
+    state.pieces = state.start;
+    state.step = 0;
+    return true;
 }
 
 Move TryMove(const Board& board, PlayState& state, int x, int y) {
@@ -111,15 +146,19 @@ Move TryMove(const Board& board, PlayState& state, int x, int y) {
     if (!move.Accepted()) return move;
     ApplyMove(state.pieces, move);
     ++state.step;
-    state.history.resize(state.applied);
-    state.history.push_back(move);
-    state.applied = state.history.size();
+    Record(state, move);
     return move;
 }
 
 std::optional<Move> Undo(PlayState& state) {
     if (state.applied == 0) return std::nullopt;
     const Move move = state.history[--state.applied];
+    if (move.kind == MoveKind::Restart) {
+        const Restarted& left = state.restarts[static_cast<std::size_t>(move.restart)];
+        state.pieces = left.before;
+        state.step = left.stepBefore;
+        return move;
+    }
     RevertMove(state.pieces, move);
     --state.step;
     return move;
@@ -138,9 +177,13 @@ namespace lumo::box {
 
 std::optional<Move> Redo(PlayState& state) {
     if (state.applied >= state.history.size()) return std::nullopt;
-    const Move move = state.history[state.applied];
+    const Move move = state.history[state.applied++];
+    if (move.kind == MoveKind::Restart) {
+        state.pieces = state.start;
+        state.step = 0;
+        return move;
+    }
     ApplyMove(state.pieces, move);
-    ++state.applied;
     ++state.step;
     return move;
 }

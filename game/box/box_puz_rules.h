@@ -51,6 +51,7 @@ struct Board {
 struct Pieces {
     Cell player;
     std::vector<Cell> boxes;
+    friend bool operator==(const Pieces&, const Pieces&) = default;
 };
 
 struct LevelStart {
@@ -80,7 +81,8 @@ bool CanMove(const Board& board, const Pieces& pieces, Cell c);
 // diagonal taken as its horizontal part. No direction for (0, 0).
 std::optional<Cell> MoveDirection(int x, int y);
 
-enum class MoveKind { Refused, Walk, Push };
+// A restart is a move of the attempt too, so that undo can take it back; PlanMove never makes one.
+enum class MoveKind { Refused, Walk, Push, Restart };
 
 // A move as planned against the pieces, with everything needed to show it, play its sounds and
 // take it back.
@@ -93,6 +95,7 @@ struct Move {
     Cell boxFrom;
     Cell boxTo;
     bool arrives = false;  // a push that brings the box from off a goal onto one
+    int restart = -1;      // a restart: its entry in PlayState::restarts
 
     bool Accepted() const { return kind != MoveKind::Refused; }
 };
@@ -102,21 +105,30 @@ struct Move {
 // or a box that is blocked, also by another box).
 Move PlanMove(const Board& board, const Pieces& pieces, Cell direction);
 
-// Puts an accepted move on the pieces, or takes it back.
+// Puts a walk or a push on the pieces, or takes it back; anything else changes nothing.
 void ApplyMove(Pieces& pieces, const Move& move);
 void RevertMove(Pieces& pieces, const Move& move);
 
 // Won when every box stands on a goal; free goals do not matter.
 bool IsWon(const Board& board, const Pieces& pieces);
 
+// What a restart left behind, so that undo can bring it back.
+struct Restarted {
+    Pieces before;
+    int stepBefore = 0;
+};
+
 // One attempt at a level: the pieces, the step count and the moves made, oldest first. The
 // first `applied` moves of `history` are on the board; any after them were taken back and stay
-// until a new move replaces them, so that they could be made again.
+// until a new move replaces them, so that they could be made again. A restart puts the pieces
+// back at `start` with no steps, and is one of the moves.
 struct PlayState {
     Pieces pieces;
     int step = 0;
     std::vector<Move> history;
     std::size_t applied = 0;
+    Pieces start;
+    std::vector<Restarted> restarts;  // one per restart in `history`, in the same order
 
     // How many moves can be taken back.
     std::size_t UndoDepth() const { return applied; }
@@ -130,8 +142,12 @@ PlayState StartPlay(const Pieces& start);
 // move recorded. Returns the move; a refused move changes nothing.
 Move TryMove(const Board& board, PlayState& state, int x, int y);
 
-// Takes back the last move on the board (the pieces return, one step less) and returns it, or
-// nothing at the level's start.
+// Puts the pieces back at the start with no steps, as a move that undo can take back. Nothing
+// happens (and false) when they already stand there with no steps.
+bool Restart(PlayState& state);
+
+// Takes back the last move on the board (the pieces return, one step less; a restart brings
+// back the pieces and steps it left) and returns it, or nothing at the attempt's beginning.
 std::optional<Move> Undo(PlayState& state);
 
 // Makes again the latest move taken back (the pieces move on, one step more) and returns it, or

@@ -105,4 +105,12 @@ bool ReduceMotion(engine::Engine& engine) {
     return Switch(engine.Prefs(), kReduceMotionKey, access && access->PrefersReducedMotion());
 }
 
+bool InstantMoves(const engine::Preferences& prefs) {
+    return prefs.GetFloat(kInstantMovesKey, 0) >= 0.5f;
+}
+
+void SetInstantMoves(engine::Preferences& prefs, bool instant) {
+    prefs.SetFloat(kInstantMovesKey, instant ? 1.0f : 0.0f);
+}
+
 }  // namespace lumo::player_settings

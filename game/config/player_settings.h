@@ -27,6 +27,7 @@ inline constexpr std::string_view kTextScaleKey = "text_scale";
 inline constexpr std::string_view kColorSymbolsKey = "color_symbols";
 inline constexpr std::string_view kReduceMotionKey = "reduce_motion";
 inline constexpr std::string_view kSpeakLinesKey = "speak_lines";
+inline constexpr std::string_view kInstantMovesKey = "instant_moves";
 
 // Characters a second; 0 shows every line whole at once.
 inline constexpr float kTextSpeedInstant = 0;
@@ -74,5 +75,8 @@ void SetSwitch(engine::Preferences& prefs, std::string_view key, bool on);
 // Whether bounces, flips, punches and shakes are left out, the wipe is a short fade and no
 // flash repeats more than three times a second: the stored switch, else the device's request.
 bool ReduceMotion(engine::Engine& engine);
+// Box moves and the fill spread shown at once instead of animated; off when nothing is stored.
+bool InstantMoves(const engine::Preferences& prefs);
+void SetInstantMoves(engine::Preferences& prefs, bool instant);
 
 }  // namespace lumo::player_settings

@@ -38,7 +38,7 @@ const std::array kFillGameFields{
 };
 
 const std::array kBoxGameFields{
-    LevelTextsField("classes_text", "box_game.classes", &B::classes_text),
+    LevelTextsField("classes_text", "box_game.classes", &B::classes_text, &B::classes_files),
     NumberField("bubble_delay", "box_game.bubble_delay", &B::bubble_delay),
     NumberField("bubble_itval", "box_game.bubble_itval", &B::bubble_itval),
     TextField("start_dialogue_name", "box_game.dialogue_game_start", &B::start_dialogue_name),

@@ -34,6 +34,7 @@ struct FillGameConfig {
 
 struct BoxPuzGameConfig {
     static inline std::vector<std::string> classes_text;
+    static inline std::vector<std::string> classes_files;  // the file each text was read from
     static inline float bubble_delay = 0;
     static inline float bubble_itval = 0;
     static inline std::string start_dialogue_name;

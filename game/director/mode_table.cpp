@@ -32,6 +32,7 @@ void HandOverBoxPuzGame() {
         box->bubbleDelay = BoxPuzGameConfig::bubble_delay;
         box->bubbleInterval = BoxPuzGameConfig::bubble_itval;
         box->dataAssets = BoxPuzGameConfig::classes_text;
+        box->dataFiles = BoxPuzGameConfig::classes_files;
     }
 }
 

@@ -11,6 +11,7 @@ void ColorItemWidget::CodeGenBindMembers() {
     m_goSelected = transform->Find("m_goSelected");
     if (engine::Object* symbol = transform->Find("m_imgSymbol"))
         m_imgSymbol = symbol->GetComponent<engine::UiImage>();
+    m_goHint = transform->Find("m_goHint");
 }
 
 void ColorItemWidget::OnInit() {

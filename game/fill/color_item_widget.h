@@ -18,6 +18,7 @@ class ColorItemWidget : public UIItemWidgetOf<ColorItemWidget> {
     engine::Ref<engine::Button> m_btnColor;
     engine::Ref<engine::Object> m_goSelected;  // optional ring shown on the picked colour
     engine::Ref<engine::UiImage> m_imgSymbol;  // optional symbol of the colour
+    engine::Ref<engine::Object> m_goHint;      // optional ring shown on a hinted colour
     std::function<void(int)> _OnClick;
 
     // Stores the index and tints the image with that palette colour (white when the palette

@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/config/best_results.h"
+#include "game/config/level_optima.h"
 #include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
@@ -20,6 +22,7 @@
 #include "game/dialogue/dialogue_ui.h"
 #include "game/dialogue/timed_bubbles.h"
 #include "game/director/ge.h"
+#include "game/director/history_keys.h"
 #include "game/director/level_debug_keys.h"
 #include "game/fill/fill_game_grid.h"
 #include "game/fill/fill_game_ui.h"
@@ -114,7 +117,10 @@ void FillGame::LoadClass(int index) {
     classIndex = playable;
 
     level = fill::StartState(classData, canvasWidth, canvasHeight, loseCount);
+    stepsAtStart_ = level.remainStep;
     history = {};
+    hintsUsed = 0;
+    ClearHint();
     ClearGrid();
     CreateGrid();
     DoGridBirthTween();
@@ -123,6 +129,8 @@ void FillGame::LoadClass(int index) {
         ui->CreateColorItemFromStage(classData);
         ui->SetRemainStep(level.remainStep);
         ui->SetFinalColor(classData.finalColorIndex);
+        ui->HideBest();
+        ui->SetHintsUsed(hintsUsed);
     }
     if (dialogueIndex != prevIndex) {
         prevIndex = dialogueIndex;
@@ -269,6 +277,7 @@ void FillGame::OnClickGrid(FillGameGrid& grid) {
     fill::MoveResult move =
         fill::ApplyMove(level, {grid.index, selectedColorIndex}, spreadScratch_);
     if (!move.spent) return;
+    ClearHint();
     fill::RecordMove(history, level);
     level = std::move(move.after);
     spreadRoutine_ = StartRoutine(SpreadColorRoutine(std::move(move.waves), selectedColorIndex));
@@ -276,6 +285,11 @@ void FillGame::OnClickGrid(FillGameGrid& grid) {
 }
 
 engine::Routine FillGame::SpreadColorRoutine(std::vector<std::vector<int>> waves, int color) {
+    if (player_settings::InstantMoves(GetEngine().Prefs())) {
+        ShowSpreadAtOnce(waves, color);
+        OnFillEnd();
+        co_return;
+    }
     freezeInput = true;
     double currentDuration = fill::kFirstWaveSeconds;
     // Each wave is due when the one before has had its full time on the game clock, so the
@@ -299,6 +313,20 @@ engine::Routine FillGame::SpreadColorRoutine(std::vector<std::vector<int>> waves
     OnFillEnd();
 }
 
+void FillGame::ShowSpreadAtOnce(const std::vector<std::vector<int>>& waves, int color) {
+    for (const std::vector<int>& wave : waves)
+        for (int index : wave) {
+            const auto at = static_cast<std::size_t>(index);
+            if (at < shownBoard_.size()) shownBoard_[at] = color;
+            FillGameGrid* grid = at < gridList.size() ? gridList[at].Get() : nullptr;
+            if (!grid) continue;
+            engine::KillTweens(grid->GetObject());
+            grid->GetObject().SetLocalScale({1, 1, 1});
+            grid->Init(static_cast<int>(at), color);
+        }
+    PlaySfx(FillGameConfig::spread_sfx_name);
+}
+
 void FillGame::OnFillEnd() {
     switch (fill::Judge(level)) {
         case fill::FillOutcome::Win:
@@ -317,9 +345,28 @@ void FillGame::DoWin() {
     StartRoutine(WinRoutine());
 }
 
+std::string FillGame::LevelFile() const {
+    const auto k = static_cast<std::size_t>(classIndex);
+    return k < dataFiles.size() ? dataFiles[k] : std::string();
+}
+
+// Only a board really won counts: the cheat key's win would store a best of no steps.
+void FillGame::RecordBest() {
+    if (fill::Judge(level) != fill::FillOutcome::Win) return;
+    const std::string file = LevelFile();
+    if (file.empty()) return;
+    GE* ge = GE::I();
+    const int best =
+        best_results::RecordWin(GetEngine().Prefs(), file, StepsTaken(), ge ? ge->volume : 1.0f);
+    const std::optional<int> fewest = BundledOptimum(file, FillBoardKey(classData));
+    if (FillGameUI* ui = FillGameUI::I()) ui->ShowBest(best_results::WinCaption(best, fewest));
+}
+
 engine::Routine FillGame::WinRoutine() {
     loseCount = 0;
     gamePause = true;
+    ClearHint();
+    RecordBest();
     GE* ge = GE::I();
     YieldHandle dialogue = ge ? ge->PlayDialogue(classData.winDialogueName) : nullptr;
     co_await engine::WaitFor(dialogue);
@@ -379,11 +426,14 @@ void FillGame::Restart() {
     fill::LevelState before = level;
     fill::FillHistory kept = std::move(history);
     const int index = classIndex;
+    const int hints = hintsUsed;
     Retry();
     // The restart stays undoable only when it reloaded the same level (a level can no longer
     // be passed over once it has been played).
     if (classIndex != index) return;
     history = std::move(kept);
+    hintsUsed = hints;
+    ShowHintsUsed();
     if (!(before == level)) fill::RecordMove(history, std::move(before));
 }
 
@@ -404,6 +454,7 @@ void FillGame::Undo() {
     std::optional<fill::LevelState> back = fill::UndoMove(history, level);
     if (!back) return;
     level = std::move(*back);
+    ClearHint();
     ShowLevel();
 }
 
@@ -413,18 +464,35 @@ void FillGame::Redo() {
     if (!again) return;
     level = std::move(*again);
     // No verdict here: a state kept for redo was one in which play went on.
+    ClearHint();
     ShowLevel();
 }
 
-// Z or Backspace takes back, Y or Shift+Z makes again.
-void FillGame::HandleHistoryKeys() {
-    const engine::InputState& input = GetEngine().Input();
-    using engine::Key;
-    const bool shift = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
-    if (input.GetKeyDown(Key::Y) || (shift && input.GetKeyDown(Key::Z)))
-        Redo();
-    else if (input.GetKeyDown(Key::Z) || input.GetKeyDown(Key::Backspace))
-        Undo();
+void FillGame::Hint() {
+    if (HistoryLocked() || gridList.empty()) return;
+    FillGameUI* ui = FillGameUI::I();
+    const std::vector<int> palette = fill::PaletteFromGrid(classData.gridData);
+    shownHint_ = fill::NextFillHint(level, palette, hintBound);
+    const bool found = shownHint_->status == HintStatus::Found;
+    if (found) ++hintsUsed;
+    ShowHintsUsed();
+    engine::Object* marker = hintMarker.Get();
+    const auto cell = static_cast<std::size_t>(shownHint_->move.cell);
+    if (marker && found && cell < gridList.size() && gridList[cell]) {
+        marker->SetLocalPosition(gridList[cell]->GetObject().LocalPosition());
+        marker->SetActive(true);
+    }
+    if (ui) ui->ShowHint(*shownHint_);
+}
+
+void FillGame::ClearHint() {
+    shownHint_.reset();
+    if (engine::Object* marker = hintMarker.Get()) marker->SetActive(false);
+    if (FillGameUI* ui = FillGameUI::I()) ui->HideHint();
+}
+
+void FillGame::ShowHintsUsed() {
+    if (FillGameUI* ui = FillGameUI::I()) ui->SetHintsUsed(hintsUsed);
 }
 
 bool FillGame::HandleDebugKeys() {
@@ -474,7 +542,8 @@ void FillGame::OnUpdate() {
     }
     // The settings window stops the clock over the board: no fill, undo or redo until it runs.
     if (freezeInput || GE::GamePaused()) return;
-    HandleHistoryKeys();
+    HandleHistoryKeys(
+        GetEngine().Input(), [this] { Undo(); }, [this] { Redo(); });
     if (freezeInput || gamePause || !GE::IsMouseDown()) return;
     ClickBoardUnderPointer();
 }
@@ -489,6 +558,7 @@ void FillGame::Dump(nlohmann::json& entry) const {
                       {"bubbleIndex", bubbleIndex},
                       {"undoDepth", history.undo.size()},
                       {"redoDepth", history.redo.size()},
+                      {"hintsUsed", hintsUsed},
                       {"board", BoardColors()}};
 }
 

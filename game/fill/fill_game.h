@@ -5,6 +5,7 @@
 // change through a pure function (fill_level_state.h); this component shows that value on a
 // board of cells, animates each move's spread and talks to the windows and the director.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/scene/ref.h"
 #include "game/basic/scene_singleton.h"
 #include "game/fill/fill_game_class_data.h"
+#include "game/fill/fill_hint.h"
 #include "game/fill/fill_history.h"
 #include "game/fill/fill_level_state.h"
 #include "game/fill/fill_palette.h"
@@ -41,11 +43,12 @@ class FillGame : public SceneSingleton<FillGame> {
     int canvasHeight = 0;
 
     FillGameClassData classData;
-    std::vector<std::string> dataAssets;  // level texts in play order, from the director
-    std::vector<std::string> dataFiles;   // the file of each text, for the log (may be empty)
-    float tweenTime = 0.5f;               // one cell's appearing
-    float tweenDelay = 0.067f;            // between the starts of two cells' appearing
-    engine::Ref<engine::Object> kavoObj;  // the character by the board
+    std::vector<std::string> dataAssets;     // level texts in play order, from the director
+    std::vector<std::string> dataFiles;      // the file of each text, for the log (may be empty)
+    float tweenTime = 0.5f;                  // one cell's appearing
+    float tweenDelay = 0.067f;               // between the starts of two cells' appearing
+    engine::Ref<engine::Object> kavoObj;     // the character by the board
+    engine::Ref<engine::Object> hintMarker;  // inactive ring under gridRoot, put on a hinted cell
     int selectedColorIndex = 1;
     int classIndex = 0;
     bool freezeInput = false;   // cells appearing or a fill spreading: no board clicks, no retry
@@ -53,6 +56,9 @@ class FillGame : public SceneSingleton<FillGame> {
     fill::FillHistory history;  // this attempt's fills and restarts, for undo and redo
     bool gamePause = false;     // a win or loss is being handled: the per-frame step waits
     int loseCount = 0;          // extra steps from accepted retries, added at every level load
+    int hintsUsed = 0;          // hints that showed a move on this level; a restart keeps them
+    // How long a hint may search within its frame.
+    std::chrono::steady_clock::duration hintBound = kHintTimeBound;
     float bubbleDelay = 10;
     float bubbleInterval = 10;
     int bubbleIndex = 0;
@@ -106,9 +112,20 @@ class FillGame : public SceneSingleton<FillGame> {
     // is handled.
     void Undo();
     void Redo();
-    // Shows a move's spread wave by wave; the level already holds its result.
+    // The hint button: shows the next fill of a shortest win from the board in play (its cell
+    // ringed, its colour ringed on the palette), or says why there is none. Refused like undo.
+    void Hint();
+    // The hint shown now, if any; it goes with the next change of the board.
+    const std::optional<fill::FillHint>& ShownHint() const { return shownHint_; }
+    // Shows a move's spread wave by wave, or all at once under the instant-moves setting; the
+    // level already holds its result.
     engine::Routine SpreadColorRoutine(std::vector<std::vector<int>> waves, int color);
     std::vector<FillGameGrid*> GetNeiborGrid(const FillGameGrid& grid) const;
+
+    // The level file in play (from dataFiles), or empty when the level came without one.
+    std::string LevelFile() const;
+    // Fills spent in this attempt: the steps the level started with less the steps left.
+    int StepsTaken() const { return stepsAtStart_ - level.remainStep; }
 
     // The colour indices the cells show, in reading order (holes are 0): the level's board,
     // except while a spread is still reaching its cells. Empty when no board is up.
@@ -116,13 +133,12 @@ class FillGame : public SceneSingleton<FillGame> {
 
     void OnUpdate() override;
     // Adds "state": classIndex, remainStep, selectedColorIndex, loseCount, freezeInput,
-    // gamePause, bubbleIndex, undoDepth, redoDepth and "board", the colour indices in
+    // gamePause, bubbleIndex, undoDepth, redoDepth, hintsUsed and "board", the colour indices in
     // reading order.
     void Dump(nlohmann::json& entry) const override;
 
   private:
     bool HandleDebugKeys();
-    void HandleHistoryKeys();
     bool HistoryLocked() const { return freezeInput || gamePause; }
     // Shows `level` on the board and the step counter at once, without a spread.
     void ShowLevel();
@@ -142,7 +158,15 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::Routine WinRoutine();
     engine::Routine LoseRoutine();
 
+    // A won board's steps against the stored best, shown on the win.
+    void RecordBest();
+    void ClearHint();
+    void ShowSpreadAtOnce(const std::vector<std::vector<int>>& waves, int color);
+    void ShowHintsUsed();
+
     engine::RoutineHandle birthRoutine_;
+    int stepsAtStart_ = 0;
+    std::optional<fill::FillHint> shownHint_;
     bool appearing_ = false;  // the board's appearing routine runs
     bool coveredLastFrame_ = false;
     engine::RoutineHandle spreadRoutine_;

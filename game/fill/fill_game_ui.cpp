@@ -35,6 +35,10 @@ void FillGameUI::CodeGenBindMembers() {
         BindButton(self, "root/buttons/m_btnSetting", [this] { OnButtonSettingClick(); });
     m_btnUndo = BindButton(self, "root/history/m_btnUndo", [this] { OnButtonUndoClick(); });
     m_btnRedo = BindButton(self, "root/history/m_btnRedo", [this] { OnButtonRedoClick(); });
+    m_lblBest = BindWidget<engine::Label>(self, "root/m_lblBest");
+    m_btnHint = BindButton(self, "root/history/m_btnHint", [this] { OnButtonHintClick(); });
+    m_lblHints = BindWidget<engine::Label>(self, "root/计分板背景/m_lblHints");
+    m_lblHintNote = BindWidget<engine::Label>(self, "root/m_lblHintNote");
 }
 
 void FillGameUI::OnButtonRestartClick() {
@@ -47,6 +51,10 @@ void FillGameUI::OnButtonUndoClick() {
 
 void FillGameUI::OnButtonRedoClick() {
     if (FillGame* game = FillGame::I()) game->Redo();
+}
+
+void FillGameUI::OnButtonHintClick() {
+    if (FillGame* game = FillGame::I()) game->Hint();
 }
 
 void FillGameUI::OnButtonHelpClick() {
@@ -109,6 +117,35 @@ void FillGameUI::RefreshSymbols() {
 
 void FillGameUI::SetRemainStep(int step) {
     if (m_lblRemainStep) m_lblRemainStep->SetText(std::to_string(step));
+}
+
+void FillGameUI::ShowBest(const std::string& caption) {
+    ShowLabelText(m_lblBest.Get(), &caption);
+}
+
+void FillGameUI::HideBest() {
+    ShowLabelText(m_lblBest.Get(), nullptr);
+}
+
+void FillGameUI::ShowHint(const fill::FillHint& hint) {
+    const bool found = hint.status == HintStatus::Found;
+    for (auto& item : m_colorItemList)
+        if (item && item->m_goHint)
+            item->m_goHint->SetActive(found && item->colorIndex == hint.move.color);
+    const std::string note = found ? "提示：选亮框颜色，点亮框格子"
+                             : hint.status == HintStatus::CannotWin ? kHintCannotWinNote
+                                                                    : kHintOutOfTimeNote;
+    ShowLabelText(m_lblHintNote.Get(), &note);
+}
+
+void FillGameUI::HideHint() {
+    for (auto& item : m_colorItemList)
+        if (item && item->m_goHint) item->m_goHint->SetActive(false);
+    ShowLabelText(m_lblHintNote.Get(), nullptr);
+}
+
+void FillGameUI::SetHintsUsed(int count) {
+    if (m_lblHints) m_lblHints->SetText("提示 " + std::to_string(count));
 }
 
 void FillGameUI::Dump(nlohmann::json& entry) const {

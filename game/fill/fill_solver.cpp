@@ -107,7 +107,8 @@ class Search {
         if (stopped_) return false;
         ++nodes_;
         if (nodes_ >= limits_.maxNodes ||
-            ((nodes_ & 0xFFF) == 0 && limits_.stop && limits_.stop())) {
+            // Asked often enough that a hint's time bound is kept to within a few milliseconds.
+            ((nodes_ & 0xFF) == 0 && limits_.stop && limits_.stop())) {
             stopped_ = true;
             return false;
         }

@@ -200,6 +200,17 @@ const std::array kRows{
                .control = Control::Switch,
                .read = SpeakLines,
                .write = SetSpeakLines},
+    // Read at every move, so the next move already plays at once.
+    SettingRow{.page = Page::Comfort,
+               .name = "InstantMoves",
+               .caption = "即时移动",
+               .control = Control::Switch,
+               .read =
+                   [](engine::Engine& e) {
+                       return player_settings::InstantMoves(e.Prefs()) ? 1.0f : 0.0f;
+                   },
+               .write = [](engine::Engine& e,
+                           float v) { player_settings::SetInstantMoves(e.Prefs(), v >= 0.5f); }},
 };
 
 const std::string kRoot = "root/bg/content/pages/";

@@ -3,9 +3,12 @@
 // does in its CodeGenBindMembers.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "game/basic/widget_binding.h"
 
@@ -25,6 +28,13 @@ inline engine::Slider* BindSlider(engine::Object& root, std::string_view path,
     engine::Slider* slider = BindWidget<engine::Slider>(root, path);
     if (slider) slider->SetOnValueChanged(std::move(onChange));
     return slider;
+}
+
+// A label that is only there while it has something to say: `text` shows it, nothing hides it.
+inline void ShowLabelText(engine::Label* label, const std::string* text) {
+    if (!label) return;
+    if (text) label->SetText(*text);
+    label->GetObject().SetActive(text != nullptr);
 }
 
 }  // namespace lumo

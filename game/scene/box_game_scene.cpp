@@ -16,6 +16,7 @@
 #include "game/box/box_puz_player.h"
 #include "game/director/mode_screen.h"
 #include "game/scene/canvas_order.h"
+#include "game/scene/drawn_pictures.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_pictures.h"
 #include "game/scene/scene_sprites.h"
@@ -39,6 +40,8 @@ constexpr int kGoalOrder = 3;
 constexpr int kWallOrder = 4;
 constexpr int kBoxOrder = 6;
 constexpr int kBoxMarkOrder = 7;
+constexpr int kHintOrder = 8;  // over a box to be pushed, under the player
+constexpr int kHintRingPixels = 64;
 constexpr int kPlayerOrder = 9;
 
 // The pieces' pictures are drawn 128 pixels to a cell (tools/make-pictures), so they stay
@@ -47,6 +50,8 @@ constexpr float kCellPixels = 128;
 
 // The window's layout, in layout units from the top-left of the screen.
 constexpr Box kStepBox{32, 28, 236, 150};
+constexpr Box kBestBox{32, 190, 236, 30};
+constexpr Box kHintNoteBox{32, 224, 236, 60};
 constexpr Box kButtonsBox{32, 492, 236, 192};
 constexpr float kButtonWidth = 112;
 constexpr float kButtonHeight = 56;
@@ -120,15 +125,26 @@ void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot, boo
     MakeLabel(scene, panelObject, "m_lblStep", {16, 38, 204, 66}, "0", 52, palette::kText,
               engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
     MakeLabel(scene, panelObject, "m_lblLevel", {16, 108, 204, 30}, "", 22, palette::kTextSoft);
+    MakeLabel(scene, panelObject, "m_lblHints", {16, 10, 204, 30}, "提示 0", 22, palette::kTextSoft,
+              engine::HorizontalAlign::Right);
+
+    // The best result, under the step count, from a win until the next level.
+    MakeLabel(scene, root, "m_lblBest", kBestBox, "", 20, palette::kText)
+        ->GetObject()
+        .SetActive(false);
+    MakeLabel(scene, root, "m_lblHintNote", kHintNoteBox, "", 18, palette::kAccent)
+        ->GetObject()
+        .SetActive(false);
 
     engine::Object* buttons =
         MakeRect(scene, root, "buttons", touch ? kTouchButtonsBox : kButtonsBox);
     const float height = touch ? kTouchButtonHeight : kButtonHeight;
     const float gap = touch ? kTouchButtonGap : kButtonGap;
     // Undo and redo side by side in the middle row.
-    const char* captions[] = {"重来", "帮助", "撤销", "重做", "设置"};
-    const char* names[] = {"m_btnRestart", "m_btnHelp", "m_btnUndo", "m_btnRedo", "m_btnSetting"};
-    for (int i = 0; i < 5; ++i)
+    const char* captions[] = {"重来", "帮助", "撤销", "重做", "设置", "提示"};
+    const char* names[] = {"m_btnRestart", "m_btnHelp",    "m_btnUndo",
+                           "m_btnRedo",    "m_btnSetting", "m_btnHint"};
+    for (int i = 0; i < 6; ++i)
         MakeButton(
             scene, buttons, names[i],
             {(i % 2) * (kButtonWidth + kButtonGap), (i / 2) * (height + gap), kButtonWidth, height},
@@ -177,6 +193,11 @@ void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot, b
     game->gridTemplate = BuildGridTemplate(scene, templates, textures);
     game->boxTemplate = BuildBoxTemplate(scene, templates, textures);
     game->playerTemplate = BuildPlayerTemplate(scene, templates, textures);
+    engine::Object* hintMarker = scene.CreateObject("hintMarker", gameObject);
+    AddSprite(*hintMarker, textures.FromImage("box/hintRing", Ring(kHintRingPixels)),
+              palette::kAccent, kHintOrder, kHintRingPixels);
+    hintMarker->SetActive(false);
+    game->hintMarker = hintMarker;
     game->colorPairs = BoxBoardColors();
     game->boardCentre = kBoardCentre;
     game->boardFitCells = kBoardFitCells;

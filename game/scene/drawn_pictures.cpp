@@ -42,4 +42,12 @@ engine::Image RoundedSquare(int size, float radius) {
     });
 }
 
+engine::Image Ring(int size) {
+    return DrawPicture(size, size, [size](int x, int y) {
+        const float outer = RoundedRectDistance(size, size, 0, 12, x, y);
+        const float inner = RoundedRectDistance(size, size, 5, 8, x, y);
+        return Rgba{255, 255, 255, EdgeCoverage(std::max(outer, -inner))};
+    });
+}
+
 }  // namespace lumo

@@ -27,4 +27,8 @@ std::uint8_t EdgeCoverage(float distance);
 // A white rounded square filling the whole picture, to be tinted.
 engine::Image RoundedSquare(int size, float radius = 10);
 
+// A white rounded ring along the picture's edge, to be tinted: marks a picked or hinted tile by
+// shape as well as by colour.
+engine::Image Ring(int size);
+
 }  // namespace lumo

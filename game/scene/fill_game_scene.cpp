@@ -45,6 +45,7 @@ constexpr int kFrameOrder = -10;
 constexpr int kHoleOrder = 1;
 constexpr int kFaceOrder = 2;
 constexpr int kSymbolOrder = 3;
+constexpr int kHintOrder = 4;  // over the cells' faces and symbols
 constexpr int kKavoOrder = 5;
 
 constexpr engine::Color kHoleColor = engine::Color::Hex(0x0f0e17);
@@ -64,6 +65,8 @@ constexpr float kSwatchSize = 68;
 constexpr engine::Vec2 kSwatchSpacing{84, 84};
 constexpr int kPaletteColumns = 3;
 // Bottom left: the bubble column owns the top right of the screen.
+constexpr Box kBestBox{32, 142, 282, 24};  // under the steps, above the win dialogue
+constexpr Box kHintNoteBox{32, 522, 282, 30};
 constexpr Box kHistoryButtonsBox{32, 556, 282, 56};
 // With the phone controls both rows are a fingertip tall; undo and redo rise to make room.
 constexpr Box kTouchHistoryButtonsBox{32, 524, 282, 82};
@@ -89,15 +92,6 @@ engine::Image HoleFace(int size) {
         const bool hatch = (x + y) % 12 < 2;
         const std::uint8_t v = hatch ? 58 : 30;
         return Rgba{v, v, static_cast<std::uint8_t>(v + 10), EdgeCoverage(d)};
-    });
-}
-
-// The ring that marks the picked palette colour, so the choice shows by shape too.
-engine::Image Ring(int size) {
-    return DrawPicture(size, size, [size](int x, int y) {
-        const float outer = RoundedRectDistance(size, size, 0, 12, x, y);
-        const float inner = RoundedRectDistance(size, size, 5, 8, x, y);
-        return Rgba{255, 255, 255, EdgeCoverage(std::max(outer, -inner))};
     });
 }
 
@@ -174,6 +168,12 @@ void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
     (void)ringImage;
     ring->SetActive(false);
     AddSymbolImage(scene, item, kSwatchSize);
+    // A hinted colour: a wider ring in the accent colour, outside the picked one.
+    engine::Object* hint = scene.CreateObject("m_goHint", &item);
+    Stretch(*hint, -12, -12, -12, -12);
+    hint->AddComponent<engine::UiImage>(textures.FromImage("fill/ring", Ring(kCellPixels)),
+                                        palette::kAccent, false);
+    hint->SetActive(false);
     item.SetActive(false);
 }
 
@@ -187,6 +187,8 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
               palette::kTextSoft);
     MakeLabel(scene, &score->GetObject(), "m_lblRemainStep", {16, 38, 248, 66}, "0", 52,
               palette::kText, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    MakeLabel(scene, &score->GetObject(), "m_lblHints", {16, 10, 248, 30}, "提示 0", 22,
+              palette::kTextSoft, engine::HorizontalAlign::Right);
 
     engine::UiImage* target =
         MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox, engine::Color::White(),
@@ -208,10 +210,19 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
                    {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, buttonsBox.h}, captions[i],
                    ButtonKind::Small);
 
+    // The best result, under the steps left, from a win until the next level.
+    MakeLabel(scene, root, "m_lblBest", kBestBox, "", 18, palette::kText)
+        ->GetObject()
+        .SetActive(false);
+    // What a hint says, under the palette.
+    MakeLabel(scene, root, "m_lblHintNote", kHintNoteBox, "", 18, palette::kAccent)
+        ->GetObject()
+        .SetActive(false);
+
     engine::Object* history = MakeRect(scene, root, "history", historyBox);
-    const char* historyCaptions[] = {"撤销", "重做"};
-    const char* historyNames[] = {"m_btnUndo", "m_btnRedo"};
-    for (int i = 0; i < 2; ++i)
+    const char* historyCaptions[] = {"撤销", "重做", "提示"};
+    const char* historyNames[] = {"m_btnUndo", "m_btnRedo", "m_btnHint"};
+    for (int i = 0; i < 3; ++i)
         MakeButton(scene, history, historyNames[i],
                    {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, historyBox.h},
                    historyCaptions[i], ButtonKind::Small);
@@ -251,6 +262,10 @@ void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool 
     board->SetLocalPosition(kBoardCentre);
     engine::Object* cellTemplate = BuildCellTemplate(scene, gameObject, textures);
     engine::Object* kavo = BuildKavo(scene, gameObject, textures);
+    engine::Object* hintMarker = scene.CreateObject("hintMarker", board);
+    AddSprite(*hintMarker, textures.FromImage("fill/hintRing", Ring(kCellPixels)), palette::kAccent,
+              kHintOrder, kCellPixels);
+    hintMarker->SetActive(false);
 
     auto* game = gameObject->AddComponent<FillGame>();
     game->gridRoot = board;
@@ -260,6 +275,7 @@ void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool 
     game->canvasWidth = kFillBoardWidth;
     game->canvasHeight = kFillBoardHeight;
     game->kavoObj = kavo;
+    game->hintMarker = hintMarker;
 
     BuildFillGameUI(scene, fillGameRoot, textures, touch);
 }

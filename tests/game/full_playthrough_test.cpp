@@ -2,7 +2,8 @@
 // the menu, through the real input path: every dialogue clicked through, every tutorial closed,
 // every fill level solved by the fill solver's fewest fills (palette picks and cell clicks), every
 // box level by the box solver's fewest moves (arrow keys), every beat of both charts struck with
-// Space at its due time. At the end every chapter and every gallery picture is unlocked.
+// Space at its due time. Every win shows its result as the best, with the proven fewest steps
+// beside it. At the end every chapter and every gallery picture is unlocked.
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,13 @@
 
 #include "game/box/box_level_solver.h"
 #include "game/box/box_puz_game.h"
+#include "game/box/box_puz_game_ui.h"
 #include "game/box/box_puz_player.h"
+#include "game/config/best_results.h"
 #include "game/config/setting_stores.h"
 #include "game/config/unlock_records.h"
 #include "game/fill/fill_game.h"
+#include "game/fill/fill_game_ui.h"
 #include "game/fill/fill_palette.h"
 #include "game/fill/fill_solver.h"
 #include "game/menu/game_finish_ui.h"
@@ -48,6 +52,14 @@ struct FullPlaythrough : MusicSceneTest {
         run.Click("TutorialUI/root/bg/m_btnClose");
     }
 
+    // A win in the fewest steps: stored as the level's best and shown with the fewest beside it.
+    void ExpectFewestShown(const engine::Label& label, const std::string& file, int steps) {
+        EXPECT_TRUE(label.GetObject().ActiveInHierarchy()) << file;
+        const std::string n = std::to_string(steps);
+        EXPECT_EQ(label.Text(), "最佳：" + n + " 步　最少：" + n + " 步") << file;
+        EXPECT_EQ(best_results::Best(run.E().Prefs(), file), steps) << file;
+    }
+
     // Plays fill level `index` with the fewest fills the solver finds.
     void SolveFillLevel(int index) {
         FillGame& game = *FillGame::I();
@@ -76,6 +88,8 @@ struct FullPlaythrough : MusicSceneTest {
         // The win dialogue, then the next level or the end of the chapter.
         ASSERT_TRUE(run.StepUntil([] { return GameRun::DialogueShown(); }, 5))
             << "fill level " << index + 1 << " not won";
+        ExpectFewestShown(*FillGameUI::I()->m_lblBest, game.LevelFile(),
+                          static_cast<int>(best.moves.size()));
         ASSERT_TRUE(run.FinishDialogue());
     }
 
@@ -99,6 +113,7 @@ struct FullPlaythrough : MusicSceneTest {
         ASSERT_TRUE(run.StepUntil([] { return GameRun::DialogueShown(); }, 5))
             << "box level " << index + 1 << " not won";
         EXPECT_EQ(game.step, static_cast<int>(best.moves.size()));
+        ExpectFewestShown(*BoxPuzGameUI::I()->m_lblBest, game.LevelFile(), game.step);
         EXPECT_EQ(game.boxPuzClassData.GetRangeIndex(game.step), 0);
         ASSERT_TRUE(run.FinishDialogue());
     }
