@@ -214,8 +214,10 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
     MakeLabel(scene, root, "m_lblBest", kBestBox, "", 18, palette::kText)
         ->GetObject()
         .SetActive(false);
-    // What a hint says, under the palette.
-    MakeLabel(scene, root, "m_lblHintNote", kHintNoteBox, "", 18, palette::kAccent)
+    // What a hint says, under the palette; with the taller touch buttons there, under the steps
+    // left, where the best result is shown only once a hint has gone with the winning fill.
+    MakeLabel(scene, root, "m_lblHintNote", touch ? kBestBox : kHintNoteBox, "", 18,
+              palette::kAccent)
         ->GetObject()
         .SetActive(false);
 
