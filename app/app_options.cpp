@@ -36,6 +36,11 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
                    "presented (for bench/report)");
     cli.add_option("--size", size,
                    "Output size WxH (window or headless picture), default 1280x720");
+    std::string renderer = "auto";
+    cli.add_option("--renderer", renderer,
+                   "How the window is drawn: auto (OpenGL on a graphics card, else the CPU), "
+                   "gl or cpu")
+        ->check(CLI::IsMember({"auto", "gl", "cpu"}));
     cli.add_option("--first-mode", o.firstMode,
                    "Mode the game starts in: Menu, FillGame, BoxPuz, Music or GameFinish")
         ->check(CLI::IsMember({"Menu", "FillGame", "BoxPuz", "Music", "GameFinish"}));
@@ -49,6 +54,7 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
             std::cout << "lumo " << lumo::GameVersion() << "\n";
             return ParseExit{0};
         }
+        o.renderer = engine::platform::ParseRendererChoice(renderer).value_or(o.renderer);
         if (!size.empty()) {
             auto x = size.find('x');
             if (x == std::string::npos) throw CLI::ValidationError("--size", "expected WxH");

@@ -7,6 +7,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/platform/sdl/window_renderer_choice.h"
+
 namespace lumo::app {
 
 struct AppOptions {
@@ -21,6 +23,8 @@ struct AppOptions {
     std::filesystem::path dump;
     std::filesystem::path screenshot;
     std::filesystem::path frameLog;  // windowed runs: seconds run and frames presented
+    // How the window is drawn ("auto": through OpenGL only on a graphics card).
+    engine::platform::RendererChoice renderer = engine::platform::RendererChoice::Auto;
     int windowWidth = 1280;
     int windowHeight = 720;
     // The game scene's first mode and debug flags.

@@ -143,7 +143,7 @@ int RunWindowed(const AppOptions& o) {
                   << "); run with --headless to play without one\n";
         return 1;
     }
-    auto renderer = SdlRenderer::ForWindow(*window, true, error);
+    auto renderer = SdlRenderer::ForWindow(*window, true, o.renderer, error);
     if (!renderer) {
         std::cerr << "lumo: cannot draw in the window (" << error << ")\n";
         return 1;
@@ -154,6 +154,7 @@ int RunWindowed(const AppOptions& o) {
     engine::Engine engine(options);
     NoteContentFolder(engine, o);
     LogCompletedStores(engine);
+    engine.GetLog().Write("drawing with " + renderer->Choice());
     if (std::optional<engine::Image> icon = LoadAppIcon(options.assetsRoot)) window->SetIcon(*icon);
     auto audio = SdlAudioOutput::Open(error);
     if (!audio) engine.GetLog().Write("no sound device (" + error + "); playing silently");

@@ -36,11 +36,20 @@ TEST(CommandLine, OptionsParseAndBadOnesExitWithTwo) {
     EXPECT_EQ(o.seed, 7u);
     EXPECT_EQ(*o.frames, 10);
     EXPECT_EQ(o.windowWidth, 1000);
+    EXPECT_EQ(o.renderer, engine::platform::RendererChoice::Auto);
+    for (const auto& [text, choice] : {std::pair{"auto", engine::platform::RendererChoice::Auto},
+                                       std::pair{"gl", engine::platform::RendererChoice::Gl},
+                                       std::pair{"cpu", engine::platform::RendererChoice::Cpu}}) {
+        auto chosen = Parse({"--renderer", text});
+        ASSERT_TRUE(std::holds_alternative<AppOptions>(chosen)) << text;
+        EXPECT_EQ(std::get<AppOptions>(chosen).renderer, choice) << text;
+    }
     for (auto bad : std::vector<std::vector<std::string>>{{"--no-such-option"},
                                                           {"--seed", "many"},
                                                           {"--size", "big"},
                                                           {"--seconds", "-1"},
-                                                          {"--size", "4x4"}}) {
+                                                          {"--size", "4x4"},
+                                                          {"--renderer", "vulkan"}}) {
         auto r = Parse(bad);
         ASSERT_TRUE(std::holds_alternative<ParseExit>(r)) << bad[0];
         EXPECT_EQ(std::get<ParseExit>(r).code, 2);

@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "game/director/game_state.h"
 #include "tests/render/showcase_scene.h"
+#include "tests/support/frame_difference.h"
 #include "tests/support/game_run.h"
 #include "tests/ui/ui_fixture.h"
 
@@ -34,22 +35,6 @@ std::vector<std::uint8_t> Pixels(SdlRenderer& renderer) {
     engine::platform::Size size;
     EXPECT_TRUE(renderer.ReadPixels(rgba, size));
     return rgba;
-}
-
-// Where two frames differ, for a message a person can follow.
-std::string FirstDifference(const std::vector<std::uint8_t>& a,
-                            const std::vector<std::uint8_t>& b) {
-    if (a.size() != b.size()) return "sizes differ";
-    std::size_t count = 0, first = a.size();
-    for (std::size_t i = 0; i < a.size(); i += 4)
-        if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] || a[i + 3] != b[i + 3]) {
-            if (first == a.size()) first = i;
-            ++count;
-        }
-    if (count == 0) return "";
-    const std::size_t pixel = first / 4;
-    return std::to_string(count) + " pixels differ, the first at (" + std::to_string(pixel % 1280) +
-           ", " + std::to_string(pixel / 1280) + ")";
 }
 
 // Steps `frames` frames, drawing each as a window would (only what changed), and every

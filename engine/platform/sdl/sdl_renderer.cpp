@@ -1,10 +1,12 @@
 #include "engine/platform/sdl/sdl_renderer.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/pixel_rect.h"
 #include "engine/platform/sdl/sdl_window.h"
@@ -36,23 +38,115 @@ void AllowBatching() {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
 }
 
+// What the renderer's OpenGL calls itself (glGetString(GL_RENDERER)); empty when it is not
+// OpenGL. SDL has made the renderer's context current.
+std::string GlRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return "";
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return "";
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return "";
+    const GLubyte* name = getString(GL_RENDERER);
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SdlWindow& window, bool vsync,
-                                                    std::string& error) {
+                                                    RendererChoice choice, std::string& error) {
     AllowBatching();
+    SDL_Window* handle = window.Handle();
+    auto onSurface = [&](SDL_Renderer* renderer, const std::string& why) {
+        UseStraightAlpha(renderer);
+        auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+        made->WatchWindowSurface(handle);
+        made->choice_ = "the CPU into the window surface: " + why;
+        return made;
+    };
+    std::string why;
+    if (choice == RendererChoice::Auto) {
+        const GlOutlook outlook = LookAtWindowGl(handle);
+        why = outlook.reason;
+        if (outlook.softwareOnly) {
+            if (SDL_Renderer* renderer = CreateForWindowSurface(handle))
+                return onSurface(renderer, why);
+            why = std::string("no window surface (") + SDL_GetError() + ")";
+        }
+    } else if (choice == RendererChoice::Cpu) {
+        if (SDL_Renderer* renderer = CreateForWindowSurface(handle))
+            return onSurface(renderer, "chosen on the command line");
+        why = std::string("no window surface (") + SDL_GetError() + ")";
+    } else {
+        why = "chosen on the command line";
+    }
+
     const Uint32 vsyncFlag = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
-    if (renderer == nullptr) {
-        renderer = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+    SDL_Renderer* renderer = SDL_CreateRenderer(handle, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+    if (renderer != nullptr && choice == RendererChoice::Auto) {
+        const std::string gl = GlRendererName(renderer);
+        if (NamesSoftwareRasteriser(gl)) {
+            // Found out only now: what the rasteriser loaded stays loaded, but every frame is
+            // still much cheaper drawn on the CPU directly.
+            SDL_DestroyRenderer(renderer);
+            if (SDL_Renderer* cpu = CreateForWindowSurface(handle))
+                return onSurface(cpu, "OpenGL is " + gl);
+            why = "OpenGL is " + gl + ", and there is no window surface";
+            renderer = SDL_CreateRenderer(handle, -1, SDL_RENDERER_ACCELERATED | vsyncFlag);
+        } else if (!gl.empty()) {
+            why = "OpenGL is " + gl;
+        }
     }
     if (renderer == nullptr) {
-        error = std::string("cannot create a renderer: ") + SDL_GetError();
-        return nullptr;
+        const std::string glError = SDL_GetError();
+        if (choice != RendererChoice::Cpu) {
+            if (SDL_Renderer* cpu = CreateForWindowSurface(handle))
+                return onSurface(cpu, "no accelerated renderer (" + glError + ")");
+        }
+        renderer = SDL_CreateRenderer(handle, -1, SDL_RENDERER_SOFTWARE | vsyncFlag);
+        if (renderer == nullptr) {
+            error = "cannot create a renderer: " + glError;
+            return nullptr;
+        }
     }
     UseStraightAlpha(renderer);
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    auto made = std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    made->choice_ = "the accelerated renderer: " + why;
+    return made;
+}
+
+SDL_Renderer* SdlRenderer::CreateForWindowSurface(SDL_Window* window) {
+    // The window surface must be the window's own pixels (memory shared with the X server, a
+    // bitmap on Windows), not SDL's stand-in for them drawn through an accelerated renderer,
+    // which would load OpenGL after all. Where the system has no such pixels there is no
+    // surface, and the window is drawn through the accelerated renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+void SdlRenderer::WatchWindowSurface(SDL_Window* window) {
+    window_ = window;
+    SDL_AddEventWatch(&SdlRenderer::OnWindowEvent, this);
+}
+
+int SdlRenderer::OnWindowEvent(void* renderer, SDL_Event* event) {
+    auto* self = static_cast<SdlRenderer*>(renderer);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(self->window_))
+        return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // SDL makes a new surface at the new size: the last frame is gone with the old one.
+            self->surfaceLost_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The display lost what it showed of the window (it was covered, or shown again);
+            // the surface still holds the whole last frame, so it only needs to be shown again.
+            if (self->frameKept_ && !self->surfaceLost_) SDL_UpdateWindowSurface(self->window_);
+            break;
+        default:
+            break;
+    }
+    return 0;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int w, int h, std::string& error) {
@@ -80,6 +174,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {}
 
 SdlRenderer::~SdlRenderer() {
+    if (window_ != nullptr) SDL_DelEventWatch(&SdlRenderer::OnWindowEvent, this);
     for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     SDL_DestroyRenderer(renderer_);
@@ -125,7 +220,8 @@ Size SdlRenderer::OutputSize() const {
 }
 
 bool SdlRenderer::UseFrameTarget() {
-    if (surface_ != nullptr) return true;  // the memory surface keeps its pixels by itself
+    // The memory surface and the window surface keep their pixels by themselves.
+    if (surface_ != nullptr || window_ != nullptr) return true;
     const Size size = OutputSize();
     if (frame_ != nullptr && !(frameSize_ == size)) {
         SDL_DestroyTexture(frame_);
@@ -152,17 +248,34 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     frameKept_ = target;
+    surfaceLost_ = false;
+    drawnWhole_ = true;
+    drawnRects_.clear();
 }
 
 bool SdlRenderer::KeepsLastFrame() const {
     if (!frameKept_) return false;
+    if (window_ != nullptr) return !surfaceLost_;
     return surface_ != nullptr || (frame_ != nullptr && frameSize_ == OutputSize());
 }
 
 void SdlRenderer::ContinueFrame() {
     if (!UseFrameTarget()) frameKept_ = false;
     clipIsEmpty_ = false;
+    hasClip_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawnWhole_ = false;
+    drawnRects_.clear();
+}
+
+void SdlRenderer::NoteDrawn() {
+    if (window_ == nullptr || drawnWhole_) return;
+    if (!hasClip_) {
+        drawnWhole_ = true;
+        return;
+    }
+    if (clip_.Empty()) return;  // wholly outside the output: SDL drew nothing
+    if (drawnRects_.empty() || !(drawnRects_.back() == clip_)) drawnRects_.push_back(clip_);
 }
 
 void SdlRenderer::FillClip(Color color) {
@@ -172,15 +285,22 @@ void SdlRenderer::FillClip(Color color) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, nullptr);
     UseStraightAlpha(renderer_);
+    NoteDrawn();
 }
 
 void SdlRenderer::SetClip(const Rect& clip) {
     if (clip.w <= 0 || clip.h <= 0) {
         clipIsEmpty_ = false;
+        hasClip_ = false;
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const PixelRect pixels = SnapToPixels(clip);
+    if (window_ != nullptr) {
+        const Size output = OutputSize();
+        hasClip_ = true;
+        clip_ = Intersect(pixels, {0, 0, output.w, output.h});
+    }
     // Nothing can be drawn through a clip thinner than a pixel; skip the draws rather than
     // trust every SDL backend to treat a zero-sized scissor alike.
     clipIsEmpty_ = pixels.Empty();
@@ -207,9 +327,25 @@ void SdlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int v
     const bool indexed = indices != nullptr && indexCount > 0;
     SDL_RenderGeometry(renderer_, sdlTexture, scratch_.data(), vertexCount,
                        indexed ? indices : nullptr, indexed ? indexCount : 0);
+    NoteDrawn();
 }
 
 void SdlRenderer::Present() {
+    if (window_ != nullptr) {
+        // Only what this frame drew to reaches the display; the surface already holds the rest.
+        SDL_RenderFlush(renderer_);
+        if (drawnWhole_) {
+            SDL_UpdateWindowSurface(window_);
+        } else if (!drawnRects_.empty()) {
+            std::vector<SDL_Rect> rects;
+            rects.reserve(drawnRects_.size());
+            for (const PixelRect& r : drawnRects_) rects.push_back({r.x, r.y, r.w, r.h});
+            SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+        }
+        drawnWhole_ = false;
+        drawnRects_.clear();
+        return;
+    }
     if (frame_ != nullptr && SDL_GetRenderTarget(renderer_) == frame_) {
         // The kept frame reaches the window as one opaque copy.
         SDL_SetRenderTarget(renderer_, nullptr);

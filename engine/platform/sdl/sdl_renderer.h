@@ -8,8 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/pixel_rect.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl/window_renderer_choice.h"
 
+union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -21,10 +24,13 @@ class SdlWindow;
 
 class SdlRenderer final : public Renderer {
   public:
-    // Hardware accelerated if the system offers it, otherwise SDL's software renderer. The
-    // renderer must be destroyed before the window.
+    // With Auto, the accelerated renderer when a graphics card draws for the window, otherwise
+    // (no accelerated renderer, or OpenGL that rasterises on the CPU) SDL's software renderer
+    // straight into the window surface, which shows only the changed rectangles again. Either
+    // choice falls back to the other when it cannot be had. The renderer must be destroyed
+    // before the window.
     static std::unique_ptr<SdlRenderer> ForWindow(SdlWindow& window, bool vsync,
-                                                  std::string& error);
+                                                  RendererChoice choice, std::string& error);
     // Draws into a w × h memory surface with the software renderer; no video subsystem needed.
     static std::unique_ptr<SdlRenderer> Offscreen(int w, int h, std::string& error);
 
@@ -37,8 +43,9 @@ class SdlRenderer final : public Renderer {
     void UpdateTexture(TextureId id, int x, int y, int w, int h, const std::uint8_t* rgba) override;
     void DestroyTexture(TextureId id) override;
     Size OutputSize() const override;
-    // In a window the frame is drawn into a texture of the output's size that outlives
-    // presenting, so the next frame can draw only what changed; offscreen the surface keeps it.
+    // Through OpenGL the frame is drawn into a texture of the output's size that outlives
+    // presenting, so the next frame can draw only what changed; the window surface and the
+    // memory surface keep it by themselves, until the window's size changes.
     void BeginFrame(Color clear) override;
     bool KeepsLastFrame() const override;
     void ContinueFrame() override;
@@ -56,6 +63,10 @@ class SdlRenderer final : public Renderer {
 
     // SDL's name for the render driver in use ("opengl", "software", ...), for the log.
     std::string DriverName() const;
+    // Which way the window is drawn and why, one line for the log.
+    const std::string& Choice() const { return choice_; }
+    // Whether it draws with the CPU into the window surface.
+    bool DrawsIntoWindowSurface() const { return window_ != nullptr; }
     bool IsVsync() const;
 
   private:
@@ -65,6 +76,13 @@ class SdlRenderer final : public Renderer {
     };
 
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+    // SDL's software renderer on the window's own surface, or null.
+    static SDL_Renderer* CreateForWindowSurface(SDL_Window* window);
+    void WatchWindowSurface(SDL_Window* window);
+    static int OnWindowEvent(void* renderer, SDL_Event* event);
+    // Notes that the current clip (or, without one, the whole output) is drawn to, so presenting
+    // into the window surface shows it.
+    void NoteDrawn();
     // Directs drawing at the kept frame, made or remade at the output's size; false when drawing
     // goes straight to the window.
     bool UseFrameTarget();
@@ -79,6 +97,16 @@ class SdlRenderer final : public Renderer {
     bool frameKept_ = false;  // a whole frame was drawn where the next one will start from
     bool frameUnsupported_ = false;
     std::vector<SDL_Vertex> scratch_;  // reused so a frame of draws allocates nothing
+    std::string choice_;
+
+    // Drawing into the window surface: the window, whether the surface still holds the last
+    // frame, and what this frame drew to (all of it, or these rectangles).
+    SDL_Window* window_ = nullptr;
+    bool surfaceLost_ = false;
+    bool hasClip_ = false;
+    PixelRect clip_;
+    bool drawnWhole_ = false;
+    std::vector<PixelRect> drawnRects_;
 };
 
 }  // namespace engine::platform

@@ -210,6 +210,10 @@ Size SdlWindow::WindowSize() const {
     return size;
 }
 
+void SdlWindow::SetSize(Size size) {
+    SDL_SetWindowSize(window_, size.w, size.h);
+}
+
 void SdlWindow::SetIcon(const Image& icon) {
     if (icon.w <= 0 || icon.h <= 0 ||
         icon.rgba.size() != static_cast<std::size_t>(icon.w) * icon.h * 4)

@@ -25,6 +25,8 @@ class SdlWindow final : public Window {
 
     void PollEvents(std::vector<InputEvent>& out) override;
     Size WindowSize() const override;
+    // Asks for a new size in window coordinates, as dragging the window's edge does.
+    void SetSize(Size size);
     // Desktop fullscreen: no mode switch, so toggling is instant and never upsets the monitor.
     void SetFullscreen(bool on) override;
     bool IsFullscreen() const override;
