@@ -14,7 +14,8 @@ Selectable::Selectable(const Selectable& other)
       PointerHandler(other),
       interactable_(other.interactable_),
       colors_(other.colors_),
-      target_(other.target_) {}
+      target_(other.target_),
+      caption_(other.caption_) {}
 
 void Selectable::SetInteractable(bool on) {
     if (on == interactable_) return;
@@ -77,8 +78,13 @@ void Selectable::OnPointerEnter() {
 void Selectable::AnnounceCaption() {
     platform::Accessibility* access = GetEngine().GetAccessibility();
     if (!access) return;
-    if (const Label* caption = GetObject().GetComponentInChildren<Label>())
-        if (!caption->Text().empty()) access->Announce(caption->Text());
+    if (const std::string caption = Caption(); !caption.empty()) access->Announce(caption);
+}
+
+std::string Selectable::Caption() const {
+    if (!caption_.empty()) return caption_;
+    if (const Label* label = GetObject().GetComponentInChildren<Label>()) return label->Text();
+    return {};
 }
 
 void Selectable::OnPointerExit() {

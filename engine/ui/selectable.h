@@ -2,6 +2,8 @@
 // The common part of buttons, toggles and sliders: an interactable flag and the colours that
 // tint a target graphic for each state, so a disabled widget visibly looks disabled.
 
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/math.h"
@@ -33,6 +35,11 @@ class Selectable : public Component, public PointerHandler {
     const ColorBlock& Colors() const { return colors_; }
     void SetColors(const ColorBlock& colors);
     State CurrentState() const;
+    // What a screen reader hears for this widget: the caption given here, else the text of its
+    // first label (a button's words). A widget whose face has no words (a colour swatch) is
+    // given one.
+    std::string Caption() const;
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
 
     bool HandlesPress() const override { return true; }
     void OnPointerEnter() override;
@@ -58,6 +65,7 @@ class Selectable : public Component, public PointerHandler {
     bool interactable_ = true;
     ColorBlock colors_;
     Ref<Graphic> target_;
+    std::string caption_;
     bool hovered_ = false;
     bool pressed_ = false;
 };

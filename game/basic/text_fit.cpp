@@ -29,9 +29,10 @@ engine::Vec2 BoxOf(const engine::Label& label) {
     return {local.w, local.h};
 }
 
-// The size the text takes at font size `size`, wrapped at `width` when the style wraps.
-engine::Vec2 SizeAt(engine::FontService& fonts, std::string_view text, engine::TextStyle style,
-                    float width, int size) {
+}  // namespace
+
+engine::Vec2 TextSizeAt(engine::FontService& fonts, std::string_view text, engine::TextStyle style,
+                        float width, int size) {
     const engine::Font* font = fonts.GetFont();
     if (!font) return {};
     style.pixelSize = size;
@@ -40,14 +41,12 @@ engine::Vec2 SizeAt(engine::FontService& fonts, std::string_view text, engine::T
     return {layout.preferredWidth, layout.preferredHeight};
 }
 
-}  // namespace
-
 std::optional<int> FittingFontSize(engine::FontService& fonts, std::string_view text,
                                    engine::TextStyle style, engine::Vec2 box, int largest,
                                    int smallest) {
     if (!fonts.GetFont()) return std::nullopt;
     for (int size = largest; size >= smallest; --size) {
-        const engine::Vec2 needed = SizeAt(fonts, text, style, box.x, size);
+        const engine::Vec2 needed = TextSizeAt(fonts, text, style, box.x, size);
         if (needed.x <= box.x + kFitTolerance && needed.y <= box.y + kFitTolerance) return size;
     }
     return std::nullopt;
@@ -69,7 +68,8 @@ bool ShrinkLabelToFitWidth(engine::Label& label, int largest, int smallest) {
 }
 
 engine::Vec2 NeededSize(engine::Label& label, int size) {
-    return SizeAt(label.GetEngine().Fonts(), label.Text(), StyleOf(label), BoxOf(label).x, size);
+    return TextSizeAt(label.GetEngine().Fonts(), label.Text(), StyleOf(label), BoxOf(label).x,
+                      size);
 }
 
 }  // namespace lumo

@@ -25,6 +25,11 @@ std::optional<int> FittingFontSize(engine::FontService& fonts, std::string_view 
                                    engine::TextStyle style, engine::Vec2 box, int largest,
                                    int smallest);
 
+// The size `text` takes at font size `size` in `style`, wrapped at `width` when the style wraps
+// (zero without a font).
+engine::Vec2 TextSizeAt(engine::FontService& fonts, std::string_view text, engine::TextStyle style,
+                        float width, int size);
+
 // Gives `label` the largest size from `largest` down to `smallest` at which its text fits its
 // rectangle (`smallest` when none does); returns whether the text fits.
 bool ShrinkLabelToFit(engine::Label& label, int largest, int smallest);

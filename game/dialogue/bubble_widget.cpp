@@ -34,6 +34,22 @@ std::optional<int> BubbleWidget::WordsFontSize(engine::FontService& fonts, std::
                            kContentFontSizeSmallest);
 }
 
+std::optional<int> BubbleWidget::WordsFontSizeAt(engine::FontService& fonts, std::string_view words,
+                                                 float scale) {
+    if (scale <= 1) return WordsFontSize(fonts, words);
+    const auto atScale = [scale](int size) {
+        return static_cast<int>(std::lround(static_cast<float>(size) * scale));
+    };
+    // A one-line name at its largest size: the most height a name can take from the words.
+    engine::TextStyle nameStyle;
+    nameStyle.wrap = false;
+    const float nameLine = TextSizeAt(fonts, "0", nameStyle, 1e6f, atScale(kNameFontSize)).y;
+    const float nameGrowth = std::max(kNameHeight * scale, nameLine) - kNameHeight;
+    return FittingFontSize(fonts, words, engine::TextStyle{},
+                           {kWordsWidth, kMaxHeight * scale - kAroundWords - nameGrowth},
+                           atScale(kContentFontSize), kContentFontSizeSmallest);
+}
+
 void BubbleWidget::FitToWords() {
     auto* bubble = transform ? transform->GetComponent<engine::RectTransform>() : nullptr;
     if (!bubble) return;

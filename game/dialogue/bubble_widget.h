@@ -39,6 +39,11 @@ class BubbleWidget : public UIItemWidgetOf<BubbleWidget> {
     // The size at which a bubble shows `words`, or nothing when they do not fit even the
     // largest bubble at the smallest size (content to shorten; the content checker reports it).
     static std::optional<int> WordsFontSize(engine::FontService& fonts, std::string_view words);
+    // The same at a text scale, as FitToWords lays a bubble out: the largest size and the
+    // bubble's height grow with it, the width and the smallest size stay, and the name's grown
+    // line takes its share of the height.
+    static std::optional<int> WordsFontSizeAt(engine::FontService& fonts, std::string_view words,
+                                              float scale);
 
     engine::Ref<engine::UiImage> m_imgHead;
     engine::Ref<engine::Label> m_lblName;

@@ -225,7 +225,7 @@ void DialogueUI::FitName() {
 }
 
 // The line's box grows upwards with the scale, so the panel does, and the name box and the two
-// buttons on its top edge go up with it.
+// buttons on its top edge go up with it (beside the panel they stay where they are).
 void DialogueUI::LayOutPanel() {
     const float scale = TextScale(GetEngine());
     const float growth = kLineBox.y * (scale - 1);
@@ -234,7 +234,8 @@ void DialogueUI::LayOutPanel() {
     if (auto* name = m_goName ? m_goName->GetComponent<engine::RectTransform>() : nullptr)
         name->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
                                         kNameBoxHeight * scale);
-    if (auto* buttons = m_goFlow ? m_goFlow->GetComponent<engine::RectTransform>() : nullptr)
+    auto* buttons = m_goFlow ? m_goFlow->GetComponent<engine::RectTransform>() : nullptr;
+    if (buttons && flowRidesPanel)
         buttons->SetAnchoredPosition({buttons->AnchoredPosition().x, flowHeight_ + growth});
 }
 

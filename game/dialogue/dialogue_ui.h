@@ -123,6 +123,9 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     engine::Ref<engine::Object> m_goFlow;  // the two buttons, shown with the panel
     engine::Ref<engine::Button> m_btnAuto;
     engine::Ref<engine::Button> m_btnSkip;
+    // Whether the two buttons sit on the panel's top edge and go up with it as the text scale
+    // grows the panel (the mouse's layout), or beside the panel, staying low (the finger's).
+    bool flowRidesPanel = true;
     // Switches auto or skip on, or back off when it is on already.
     void ToggleFlow(Flow wanted);
     void SetFlow(Flow wanted);

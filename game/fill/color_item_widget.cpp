@@ -32,6 +32,8 @@ void ColorItemWidget::ShowFace(engine::Color face) {
     engine::UiImage* symbol = m_imgSymbol.Get();
     FillGame* game = FillGame::I();
     if (symbol && game) game->ShowSymbolOn(*symbol, colorIndex, face);
+    // A swatch has no words on it, so a screen reader hears the colour's name instead.
+    if (m_btnColor && game) m_btnColor->SetCaption(game->ColourCaption(colorIndex));
 }
 
 void ColorItemWidget::OnClick() {

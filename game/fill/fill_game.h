@@ -39,6 +39,8 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::Ref<engine::Object> gridTemplate;  // inactive cell carrying a FillGameGrid
     std::vector<engine::Color> colors;         // colour index i is drawn with colors[i]
     std::vector<engine::TexturePtr> symbols;   // colour index i wears symbols[i] (none for 0)
+    // What a screen reader calls colour i and its symbol ("红色", "圆形"; none for 0).
+    std::vector<std::string> colourNames, symbolNames;
     int canvasWidth = 0;
     int canvasHeight = 0;
 
@@ -81,6 +83,9 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::Color GetColor(int index) const;
     // The symbol of colour `index`, or nullptr.
     engine::TexturePtr GetSymbol(int index) const;
+    // The caption a screen reader reads for colour `index`: its name, and its symbol's while
+    // symbols are shown ("红色，圆形"); empty for a colour without a name.
+    std::string ColourCaption(int index) const;
     // Whether the player asked for symbols on the colours (stored with the preferences).
     bool SymbolsShown() const;
     // Shows or hides the symbols on the cells, the palette and the target swatch after the

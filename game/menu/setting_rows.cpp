@@ -102,6 +102,11 @@ float SpeakLines(engine::Engine& e) {
 void SetSpeakLines(engine::Engine& e, float on) {
     player_settings::SetSwitch(e.Prefs(), player_settings::kSpeakLinesKey, on != 0);
 }
+// Lines are read aloud through the device's accessibility side, which only the browser build
+// has; elsewhere the switch would do nothing.
+bool CanSpeak(engine::Engine& e) {
+    return e.GetAccessibility() != nullptr;
+}
 
 const std::array kRows{
     SettingRow{.page = Page::Sound,
@@ -199,7 +204,8 @@ const std::array kRows{
                .caption = "朗读对话",
                .control = Control::Switch,
                .read = SpeakLines,
-               .write = SetSpeakLines},
+               .write = SetSpeakLines,
+               .offered = CanSpeak},
     // Read at every move, so the next move already plays at once.
     SettingRow{.page = Page::Comfort,
                .name = "InstantMoves",
@@ -260,6 +266,12 @@ std::string RowPath(const SettingRow& row) {
 }
 
 }  // namespace
+
+std::string SettingRowPath(const SettingRow& row) {
+    std::string path = RowPath(row);
+    if (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+}
 
 std::string SettingControlPath(const SettingRow& row) {
     return RowPath(row) + SettingControlObject(row);

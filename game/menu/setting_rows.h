@@ -47,6 +47,9 @@ struct SettingRow {
     std::string (*valueCaption)(float) = nullptr;
     // Drawn as a part of the row above it (the music and the effects under the volume).
     bool indented = false;
+    // Whether the row is shown at all where the game runs: a setting the device cannot carry
+    // out is left out rather than offered to do nothing. None: shown everywhere.
+    bool (*offered)(engine::Engine&) = nullptr;
 };
 
 std::span<const SettingPageInfo> SettingPages();
@@ -59,6 +62,8 @@ std::string SettingPageObject(const SettingPageInfo& page);
 std::string SettingTabObject(const SettingPageInfo& page);
 std::string SettingControlObject(const SettingRow& row);
 std::string SettingValueObject(const SettingRow& row);
+// The row's object below the settings window's object ("root/bg/content/pages/...").
+std::string SettingRowPath(const SettingRow& row);
 // The control's path below the settings window's object ("root/bg/content/...").
 std::string SettingControlPath(const SettingRow& row);
 std::string SettingValuePath(const SettingRow& row);

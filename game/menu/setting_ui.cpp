@@ -75,6 +75,7 @@ void SettingUI::BindRow(const SettingRow& row) {
     engine::Object& self = GetObject();
     BoundRow& bound = rows_.emplace_back();
     bound.row = &row;
+    bound.object = self.Find(SettingRowPath(row));
     const std::size_t at = rows_.size() - 1;
     const std::string path = SettingControlPath(row);
     switch (row.control) {
@@ -146,8 +147,11 @@ void SettingUI::ShowPage(SettingPage page) {
 
 void SettingUI::OnShow() {
     BaseWindowGeneric::OnShow();
-    for (BoundRow& bound : rows_)
+    for (BoundRow& bound : rows_) {
+        if (bound.object)
+            bound.object->SetActive(!bound.row->offered || bound.row->offered(GetEngine()));
         if (bound.row->read) ShowRow(bound, bound.row->read(GetEngine()));
+    }
     ShowPage(page_);
     GetEngine().GetTime().timeScale = 0;
 }

@@ -53,6 +53,7 @@ class SettingUI : public BaseWindowGeneric<SettingUI> {
     // One row of the table with the widgets it was built into.
     struct BoundRow {
         const SettingRow* row = nullptr;
+        engine::Ref<engine::Object> object;  // the whole row, hidden where it is not offered
         engine::Ref<engine::Slider> slider;
         engine::Ref<engine::Toggle> toggle;
         std::vector<engine::Ref<engine::Toggle>> options;  // a choice's, in order

@@ -84,6 +84,21 @@ engine::Image ColourSymbol(int symbol, int size) {
     });
 }
 
+std::string_view ColourSymbolName(int symbol) {
+    // In the order of SymbolDistance's shapes.
+    constexpr std::string_view kNames[kColourSymbolCount] = {
+        "圆形", "方形", "三角形", "菱形", "加号", "叉号", "圆环", "双横线", "四点"};
+    return kNames[((symbol % kColourSymbolCount) + kColourSymbolCount) % kColourSymbolCount];
+}
+
+std::vector<std::string> ColourSymbolNames(int paletteSize) {
+    std::vector<std::string> names(static_cast<std::size_t>(std::max(paletteSize, 0)));
+    for (int index = 1; index < paletteSize; ++index)
+        names[static_cast<std::size_t>(index)] =
+            std::string(ColourSymbolName((index - 1) % kColourSymbolCount));
+    return names;
+}
+
 std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textures,
                                                      int paletteSize) {
     constexpr int kPixels = 64;

@@ -3,6 +3,8 @@
 // white (to be tinted) and shown on the cells, the palette buttons and the target swatch when the
 // player turns them on. Each is a plain, filled shape that reads at a few dozen pixels.
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/media/image.h"
@@ -15,6 +17,11 @@ inline constexpr int kColourSymbolCount = 9;
 
 // Symbol `symbol` (0 to kColourSymbolCount - 1) as a white picture of `size` pixels a side.
 engine::Image ColourSymbol(int symbol, int size);
+
+// The name of symbol `symbol`, as a screen reader says it ("圆形").
+std::string_view ColourSymbolName(int symbol);
+// One name per palette index, the hole (index 0) none.
+std::vector<std::string> ColourSymbolNames(int paletteSize);
 
 // One picture per palette index, the hole (index 0) none; made once in the texture cache.
 std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textures,

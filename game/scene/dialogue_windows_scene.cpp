@@ -63,9 +63,20 @@ static_assert(kBubbleWidth - kBubbleWordsLeft - 2 * kBubbleWordsInset == BubbleW
 static_assert(kBubbleWordsBelow + kBubbleWordsAbove == BubbleWidget::kAroundWords);
 // The panel's auto and skip buttons: a mouse's size, a finger's under mobileInput.
 constexpr Vec2 kFlowButtonMouse{104, 44};
-constexpr Vec2 kFlowButtonFinger{132, 82};
+constexpr Vec2 kFlowButtonFinger{82, 82};
 constexpr float kFlowGap = 12;
 constexpr float kFlowInset = 28;
+// Under mobileInput the two buttons stand one over the other at the screen's right edge, beside
+// the panel's lower end, where a thumb rests on a phone held sideways. The panel makes room by
+// keeping closer to the screen's edges and to its own text, so the line's box keeps its width
+// and every line the size it fits at.
+constexpr float kFingerMargin = 10;  // from the screen's edges, and between panel and buttons
+constexpr float kFingerLineInsetX = 16;
+constexpr float kFingerFlowGap = 8;
+constexpr float kFingerPanelRight = kFingerMargin + kFlowButtonFinger.x + kFingerMargin;
+static_assert(kFingerMargin + 2 * kFingerLineInsetX + DialogueUI::kLineBox.x + kFingerPanelRight ==
+              1280);
+static_assert(2 * kFlowButtonFinger.y + kFingerFlowGap <= kPanelHeight);
 // The history panel.
 constexpr Vec2 kHistorySize{960, 600};
 constexpr float kHistoryInset = 32;
@@ -124,11 +135,16 @@ void BuildDialogueUI(engine::Scene& scene, const SceneOptions& options) {
     Figure(scene, root, "m_imgCharaLeft", kFigureLeftX);
     Figure(scene, root, "m_imgCharaRight", kFigureRightX);
 
-    RectTransform panelRect({0, 0}, {1, 0}, {-2 * kPanelMargin, kPanelHeight}, {0.5f, 0});
-    Object* panel = Child(scene, root, "m_goPanel", panelRect, {0, kPanelMargin});
+    const bool touch = options.mobileInput;
+    const float panelLeft = touch ? kFingerMargin : kPanelMargin;
+    const float panelRight = touch ? kFingerPanelRight : kPanelMargin;
+    const float lineInsetX = touch ? kFingerLineInsetX : kLineInsetX;
+    RectTransform panelRect({0, 0}, {1, 0}, {-(panelLeft + panelRight), kPanelHeight}, {0.5f, 0});
+    Object* panel =
+        Child(scene, root, "m_goPanel", panelRect, {(panelLeft - panelRight) / 2, kPanelMargin});
     Image(panel, kPanel, false);
-    Object* content = Stretched(scene, panel, "m_lblContent", kLineInsetX, kLineInsetBottom,
-                                kLineInsetX, kLineInsetTop);
+    Object* content = Stretched(scene, panel, "m_lblContent", lineInsetX, kLineInsetBottom,
+                                lineInsetX, kLineInsetTop);
     engine::Label* line =
         Text(content, DialogueUI::kLineFontSize, kText, HorizontalAlign::Left, VerticalAlign::Top);
     line->SetLineSpacing(DialogueUI::kLineSpacing);
@@ -149,19 +165,30 @@ void BuildDialogueUI(engine::Scene& scene, const SceneOptions& options) {
     Image(screen, Color::Clear(), true);
     screen->AddComponent<engine::Button>();
 
-    // Auto and skip sit astride the panel's top edge at its right end, in front of the screen
-    // button so that their clicks are theirs.
-    const Vec2 flowButton = options.mobileInput ? kFlowButtonFinger : kFlowButtonMouse;
-    Object* flow =
-        Child(scene, root, "m_goFlow",
-              RectTransform({1, 0}, {2 * flowButton.x + kFlowGap, flowButton.y}, {1, 0.5f}),
-              {-kPanelMargin - kFlowInset, kPanelTop});
+    // Auto and skip sit astride the panel's top edge at its right end (a mouse's), or beside
+    // the panel at the screen's right edge, one over the other (a finger's); in front of the
+    // screen button so that their clicks are theirs.
+    Object* flow = nullptr;
+    if (touch) {
+        const Vec2 column{kFlowButtonFinger.x, 2 * kFlowButtonFinger.y + kFingerFlowGap};
+        flow = Child(scene, root, "m_goFlow", RectTransform({1, 0}, column, {1, 0}),
+                     {-kFingerMargin, kPanelMargin + (kPanelHeight - column.y) / 2});
+    } else {
+        flow = Child(scene, root, "m_goFlow",
+                     RectTransform({1, 0}, {2 * kFlowButtonMouse.x + kFlowGap, kFlowButtonMouse.y},
+                                   {1, 0.5f}),
+                     {-kPanelMargin - kFlowInset, kPanelTop});
+    }
     const char* names[] = {"m_btnAuto", "m_btnSkip"};
     const char* captions[] = {"自动", "跳过"};
     for (int i = 0; i < 2; ++i) {
+        const float at = static_cast<float>(i);
         Object* button =
-            Child(scene, flow, names[i], RectTransform({0, 0.5f}, flowButton, {0, 0.5f}),
-                  {static_cast<float>(i) * (flowButton.x + kFlowGap), 0});
+            touch ? Child(scene, flow, names[i], RectTransform({0, 1}, kFlowButtonFinger, {0, 1}),
+                          {0, -at * (kFlowButtonFinger.y + kFingerFlowGap)})
+                  : Child(scene, flow, names[i],
+                          RectTransform({0, 0.5f}, kFlowButtonMouse, {0, 0.5f}),
+                          {at * (kFlowButtonMouse.x + kFlowGap), 0});
         Image(button, DialogueUI::kFlowOff, true);
         button->AddComponent<engine::Button>();
         Object* caption = Stretched(scene, button, "label");
@@ -169,7 +196,8 @@ void BuildDialogueUI(engine::Scene& scene, const SceneOptions& options) {
             ->SetText(captions[i]);
     }
 
-    window->AddComponent<DialogueUI>();
+    // Beside the panel the buttons stay low as the text grows; on its edge they go up with it.
+    window->AddComponent<DialogueUI>()->flowRidesPanel = !touch;
     window->SetActive(false);
 }
 

@@ -255,6 +255,10 @@ std::vector<engine::Color> FillGamePalette() {
     };
 }
 
+std::vector<std::string> FillGameColourNames() {
+    return {"", "靛蓝色", "酒红色", "蓝色", "朱红色", "绿色", "粉色", "天蓝色", "黄色", "米白色"};
+}
+
 void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool touch) {
     engine::TextureCache& textures = scene.GetEngine().Textures();
     BuildScenery(scene, fillGameRoot, textures);
@@ -274,6 +278,8 @@ void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool 
     game->gridTemplate = cellTemplate;
     game->colors = FillGamePalette();
     game->symbols = ColourSymbolPictures(textures, static_cast<int>(game->colors.size()));
+    game->colourNames = FillGameColourNames();
+    game->symbolNames = ColourSymbolNames(static_cast<int>(game->colors.size()));
     game->canvasWidth = kFillBoardWidth;
     game->canvasHeight = kFillBoardHeight;
     game->kavoObj = kavo;

@@ -3,6 +3,7 @@
 // cell template, board root and character, and the FillGameUI window over it. Everything a
 // level designer would tune for the mode is set here.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,6 +25,8 @@ inline constexpr int kFillBoardHeight = 8;
 // level may use. Their lightness alone tells any two apart, so players who cannot tell hues
 // apart can still play.
 std::vector<engine::Color> FillGamePalette();
+// The names of those colours, as a screen reader says them (none for the hole).
+std::vector<std::string> FillGameColourNames();
 
 // Builds the mode below `fillGameRoot` (which the director switches on and off) and the
 // FillGameUI window at the top of the scene. Call while the scene is being built.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/input/key.h"
+#include "engine/prefs/preferences.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
@@ -15,6 +16,7 @@
 #include "game/menu/setting_rows.h"
 #include "game/menu/setting_ui.h"
 #include "tests/support/game_run.h"
+#include "tests/support/recording_accessibility.h"
 
 namespace lumo::test {
 namespace {
@@ -65,10 +67,20 @@ class SettingWindow : public ::testing::TestWithParam<bool> {
         run.Step();
         return view;
     }
+    // Closes and opens the window again, as a player would after the device changed.
+    void Reopen() {
+        run.D().PressKey(engine::Key::Escape);
+        run.D().PressKey(engine::Key::Escape);
+        ASSERT_TRUE(SettingUI::I()->IsShown());
+    }
+    RecordingAccessibility device;  // outlives the run that may hold it
     GameRun run;
 };
 
 TEST_P(SettingWindow, EveryRowSitsOnItsPageAndAnswersAClick) {
+    // With the browser's accessibility side every row is offered.
+    run.E().AttachAccessibility(&device);
+    Reopen();
     const engine::Rect panel = RectOf(Window("root/bg"));
     EXPECT_TRUE(Inside(panel, {0, 0, 1280, 720}));
     for (const SettingRow& row : SettingRows()) {
@@ -125,6 +137,29 @@ TEST_P(SettingWindow, EveryRowSitsOnItsPageAndAnswersAClick) {
             }
         }
     }
+}
+
+// Lines can be read aloud only where the device has a voice (the browser build): elsewhere the
+// switch is not shown, and the next row takes its place.
+TEST_P(SettingWindow, ARowTheDeviceCannotCarryOutIsNotShown) {
+    const SettingRow* speak = FindSettingRow("SpeakLines");
+    const SettingRow* next = FindSettingRow("InstantMoves");
+    ASSERT_NE(speak, nullptr);
+    ASSERT_NE(next, nullptr);
+    const SettingPageInfo* comfort = PageOf(*speak);
+    run.Click("SettingUI/root/bg/content/tabs/" + SettingTabObject(*comfort));
+    engine::Object* speakRow = Window(SettingRowPath(*speak));
+    ASSERT_NE(speakRow, nullptr);
+    EXPECT_FALSE(speakRow->ActiveInHierarchy()) << "no voice on the desktop";
+    const float nextWithout = RectOf(Window(SettingRowPath(*next))).y;
+
+    run.E().AttachAccessibility(&device);
+    Reopen();
+    EXPECT_TRUE(speakRow->ActiveInHierarchy()) << "offered where the device can speak";
+    EXPECT_GT(RectOf(Window(SettingRowPath(*next))).y, nextWithout) << "the row takes its room";
+    run.D().Click(Centre(RectOf(Window(SettingControlPath(*speak)))));
+    EXPECT_EQ(run.E().Prefs().GetFloat("speak_lines", 0), 1) << "stored under its key";
+    run.E().AttachAccessibility(nullptr);
 }
 
 TEST_P(SettingWindow, TheWindowsButtonsAndTabsSitInsideThePanelBesideThePages) {
