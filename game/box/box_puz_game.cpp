@@ -18,7 +18,6 @@
 #include "game/box/box_puz_grid.h"
 #include "game/box/box_puz_player.h"
 #include "game/box/box_touch_rules.h"
-#include "game/config/best_results.h"
 #include "game/config/level_optima.h"
 #include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
@@ -29,6 +28,7 @@
 #include "game/director/ge.h"
 #include "game/director/history_keys.h"
 #include "game/director/level_debug_keys.h"
+#include "game/director/puzzle_best_result.h"
 
 namespace lumo {
 
@@ -479,20 +479,15 @@ void BoxPuzGame::OnWin() {
 }
 
 std::string BoxPuzGame::LevelFile() const {
-    const auto k = static_cast<std::size_t>(classIndex);
-    return k < dataFiles.size() ? dataFiles[k] : std::string();
+    return LevelFileAt(dataFiles, classIndex);
 }
 
 // Only a board really won counts: the cheat key's win would store a best of no steps.
 void BoxPuzGame::RecordBest() {
     if (!box::IsWon(board_, play_.pieces)) return;
-    const std::string file = LevelFile();
-    if (file.empty()) return;
-    GE* ge = GE::I();
-    const int best =
-        best_results::RecordWin(GetEngine().Prefs(), file, step, ge ? ge->volume : 1.0f);
-    const std::optional<int> fewest = BundledOptimum(file, BoxBoardKey(boxPuzClassData));
-    if (BoxPuzGameUI* ui = BoxPuzGameUI::I()) ui->ShowBest(best_results::WinCaption(best, fewest));
+    const std::optional<std::string> caption =
+        RecordBestResult(GetEngine().Prefs(), LevelFile(), step, BoxBoardKey(boxPuzClassData));
+    if (BoxPuzGameUI* ui = BoxPuzGameUI::I(); ui && caption) ui->ShowBest(*caption);
 }
 
 engine::Routine BoxPuzGame::WinRoutine() {

@@ -13,7 +13,6 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/config/best_results.h"
 #include "game/config/level_optima.h"
 #include "game/config/player_settings.h"
 #include "game/config/res_utils.h"
@@ -24,6 +23,7 @@
 #include "game/director/ge.h"
 #include "game/director/history_keys.h"
 #include "game/director/level_debug_keys.h"
+#include "game/director/puzzle_best_result.h"
 #include "game/fill/fill_game_grid.h"
 #include "game/fill/fill_game_ui.h"
 #include "game/fill/fill_palette.h"
@@ -357,20 +357,15 @@ void FillGame::DoWin() {
 }
 
 std::string FillGame::LevelFile() const {
-    const auto k = static_cast<std::size_t>(classIndex);
-    return k < dataFiles.size() ? dataFiles[k] : std::string();
+    return LevelFileAt(dataFiles, classIndex);
 }
 
 // Only a board really won counts: the cheat key's win would store a best of no steps.
 void FillGame::RecordBest() {
     if (fill::Judge(level) != fill::FillOutcome::Win) return;
-    const std::string file = LevelFile();
-    if (file.empty()) return;
-    GE* ge = GE::I();
-    const int best =
-        best_results::RecordWin(GetEngine().Prefs(), file, StepsTaken(), ge ? ge->volume : 1.0f);
-    const std::optional<int> fewest = BundledOptimum(file, FillBoardKey(classData));
-    if (FillGameUI* ui = FillGameUI::I()) ui->ShowBest(best_results::WinCaption(best, fewest));
+    const std::optional<std::string> caption =
+        RecordBestResult(GetEngine().Prefs(), LevelFile(), StepsTaken(), FillBoardKey(classData));
+    if (FillGameUI* ui = FillGameUI::I(); ui && caption) ui->ShowBest(*caption);
 }
 
 engine::Routine FillGame::WinRoutine() {
