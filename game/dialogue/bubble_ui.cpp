@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/media/texture_cache.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/tween/component_tweens.h"
@@ -118,8 +119,8 @@ void BubbleUI::AddBubble(const std::string& bubbleHead, const std::string& name,
     engine::Object& column = m_rectRoot->GetObject();
     engine::Object* copy = scene.Instantiate(*m_itemBubble, &column);
     std::unique_ptr<BubbleWidget> widget = BubbleWidget::CreateWidget(copy);
-    widget->SetData(textures_.Get(GetEngine().Textures(), ResUtils::LoadBubbleHead(bubbleHead)),
-                    name, content);
+    widget->SetData(GetEngine().Textures().Adopt(ResUtils::LoadBubbleHead(bubbleHead)), name,
+                    content);
     copy->SetAsLastSibling();
     copy->SetLocalScale({0, 0, 0});
     copy->SetActive(true);

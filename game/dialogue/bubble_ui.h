@@ -13,7 +13,6 @@
 #include "engine/scene/ref.h"
 #include "game/basic/base_window.h"
 #include "game/basic/yield_operation_handle.h"
-#include "game/config/picture_textures.h"
 #include "game/dialogue/bubble_widget.h"
 #include "game/dialogue/dialogue_data.h"
 
@@ -88,7 +87,6 @@ class BubbleUI : public BaseWindowGeneric<BubbleUI> {
     int crowdedLines_ = 0;  // bubble lines passed over since the last wait
     bool CheatMode() const;
 
-    PictureTextures textures_;
     std::deque<engine::Ref<engine::Object>> live_;  // bubbles on screen, oldest first
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
+#include "engine/media/texture_cache.h"
 #include "engine/text/utf8.h"
 #include "engine/tween/component_tweens.h"
 #include "engine/ui/button.h"
@@ -461,7 +462,7 @@ void DialogueUI::SetCharacterImg(engine::UiImage* img, std::string_view chara,
         return;
     }
     ToggleImage(img, true, kFigureFadeIn, instant);
-    img->SetPicture(textures_.Get(GetEngine().Textures(), figure));
+    img->SetPicture(GetEngine().Textures().Adopt(figure));
     img->SetNativeSize();
     auto* rect = img->GetObject().GetComponent<engine::RectTransform>();
     if (!rect) return;
@@ -512,7 +513,7 @@ void DialogueUI::SetBG(std::string_view name) {
     }
     CatalogyConfig::imgUnlocked.emplace(name);
     m_imgBG->SetColor(engine::Color::White());
-    m_imgBG->SetPicture(textures_.Get(GetEngine().Textures(), picture));
+    m_imgBG->SetPicture(GetEngine().Textures().Adopt(picture));
     m_imgBG->SetNativeSize();
     if (auto* rect = m_imgBG->GetObject().GetComponent<engine::RectTransform>()) {
         const engine::Vec2 size = rect->SizeDelta();

@@ -18,7 +18,6 @@
 #include "engine/tween/tween_handle.h"
 #include "game/basic/base_window.h"
 #include "game/basic/yield_operation_handle.h"
-#include "game/config/picture_textures.h"
 #include "game/config/read_lines.h"
 #include "game/dialogue/dialogue_cursor.h"
 #include "game/dialogue/dialogue_data.h"
@@ -190,7 +189,6 @@ class DialogueUI : public BaseWindowGeneric<DialogueUI> {
     bool CheatMode() const;
 
     std::map<const engine::UiImage*, engine::TweenHandle> m_tweens;
-    PictureTextures textures_;
     // A finger resting on the screen: how long, and whether it already toggled the panel (so
     // lifting it is not also a click).
     float touchHeld_ = 0;

@@ -58,7 +58,7 @@ void CatalogyUI::RefreshPageLabel() {
     if (m_imgCG) m_imgCG->GetObject().SetActive(unlocked);
     if (m_imgNoCG) m_imgNoCG->GetObject().SetActive(!unlocked);
     if (unlocked && m_imgCG)
-        m_imgCG->SetPicture(textures_.Get(GetEngine().Textures(), CatalogyConfig::GetImg(name)));
+        m_imgCG->SetPicture(GetEngine().Textures().Adopt(CatalogyConfig::GetImg(name)));
 }
 
 }  // namespace lumo

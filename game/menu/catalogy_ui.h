@@ -9,7 +9,6 @@
 #include "engine/ui/ui_image.h"
 #include "game/basic/base_window.h"
 #include "game/config/loaded_assets.h"
-#include "game/config/picture_textures.h"
 
 namespace lumo {
 
@@ -36,8 +35,6 @@ class CatalogyUI : public BaseWindowGeneric<CatalogyUI> {
     void OnButtonPrevClick() { Prev(); }
     void OnButtonNextClick() { Next(); }
     void RefreshPageLabel();
-
-    PictureTextures textures_;
 };
 
 }  // namespace lumo
