@@ -4,47 +4,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-#include <string>
+#include <cstddef>
 
-#include "engine/media/image.h"
-#include "engine/platform/sdl/sdl_renderer.h"
-#include "engine/render/camera.h"
-#include "engine/render/frame_capture.h"
 #include "game/menu/confirm_ui.h"
 #include "tests/fill/fill_scene_fixture.h"
+#include "tests/support/screen_pictures.h"
 
 namespace lumo::test {
 namespace {
 
 struct FillScreenPictures : FillSceneFixture {
-    std::unique_ptr<engine::platform::SdlRenderer> renderer;
-    FillScreenPictures() : FillSceneFixture(std::filesystem::path(LUMO_SOURCE_DIR) / "assets") {
-        std::string error;
-        renderer = engine::platform::SdlRenderer::Offscreen(1280, 720, error);
-        if (renderer) {
-            run.E().GetViewport().Resize({1280, 720}, {1280, 720});
-            run.E().AttachRenderer(renderer.get());
-        }
-    }
-    ~FillScreenPictures() override { run.E().AttachRenderer(nullptr); }
+    FillScreenPictures() : FillSceneFixture(std::filesystem::path(LUMO_SOURCE_DIR) / "assets") {}
+    ScreenPictures pictures{run};
 
-    std::optional<engine::Image> Shoot(const std::string& name) {
-        std::optional<engine::Image> frame = engine::CaptureFrame(run.E());
-        if (const char* dir = std::getenv("LUMO_SCREENSHOT_DIR"); dir && frame)
-            engine::WritePng(std::filesystem::path(dir) / (name + ".png"), *frame);
-        return frame;
-    }
     // The drawn colour at the centre of cell `index`.
     engine::Color CellPixel(const engine::Image& frame, int index) {
-        engine::Vec3 world =
-            Game().gridList[static_cast<std::size_t>(index)]->GetObject().Position();
-        engine::Vec2 p = run.E().MainCamera()->WorldToScreen(world);
-        auto at =
-            static_cast<std::size_t>((static_cast<int>(p.y) * frame.w + static_cast<int>(p.x)) * 4);
-        return {frame.rgba[at] / 255.0f, frame.rgba[at + 1] / 255.0f, frame.rgba[at + 2] / 255.0f,
-                1};
+        return pictures.PixelAt(
+            frame, Game().gridList[static_cast<std::size_t>(index)]->GetObject().Position());
     }
 };
 
@@ -55,12 +31,12 @@ void ExpectNear(engine::Color a, engine::Color b) {
 }
 
 TEST_F(FillScreenPictures, BundledLevelAppearsSpreadsAndAsksToRetry) {
-    if (!renderer) GTEST_SKIP() << "no offscreen renderer";
+    if (!pictures.renderer) GTEST_SKIP() << "no offscreen renderer";
     ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
     StartFill(FillGameConfig::classes_text);
     ASSERT_TRUE(run.FinishDialogue());
     run.Seconds(2.0);  // part of the board has appeared
-    ASSERT_TRUE(Shoot("fill_appearing").has_value());
+    ASSERT_TRUE(pictures.Shoot("fill_appearing").has_value());
     ASSERT_TRUE(WaitForBoard());
 
     // The first level: cell 0 (the water) is filled with vermilion; shoot after the second wave.
@@ -68,7 +44,7 @@ TEST_F(FillScreenPictures, BundledLevelAppearsSpreadsAndAsksToRetry) {
     ASSERT_EQ(Game().selectedColorIndex, 4);
     ASSERT_TRUE(ClickCell(0));
     run.Seconds(0.5);
-    std::optional<engine::Image> mid = Shoot("fill_mid_spread");
+    std::optional<engine::Image> mid = pictures.Shoot("fill_mid_spread");
     ASSERT_TRUE(mid.has_value());
     const auto colors = FillGamePalette();
     ExpectNear(CellPixel(*mid, 0), colors[4]);   // reached: vermilion
@@ -81,7 +57,7 @@ TEST_F(FillScreenPictures, BundledLevelAppearsSpreadsAndAsksToRetry) {
     ASSERT_TRUE(run.FinishDialogue());
     ASSERT_TRUE(run.StepUntil([] { return ConfirmUI::I()->IsShown(); }, 2));
     run.Seconds(0.5);
-    ASSERT_TRUE(Shoot("fill_retry_question").has_value());
+    ASSERT_TRUE(pictures.Shoot("fill_retry_question").has_value());
 }
 
 }  // namespace

@@ -6,52 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "engine/media/image.h"
-#include "engine/platform/sdl/sdl_renderer.h"
-#include "engine/render/camera.h"
-#include "engine/render/frame_capture.h"
 #include "game/box/box_puz_game_ui.h"
 #include "game/fill/fill_game_ui.h"
 #include "game/scene/palette.h"
 #include "tests/box/box_scene_fixture.h"
 #include "tests/fill/fill_scene_fixture.h"
+#include "tests/support/screen_pictures.h"
 
 namespace lumo::test {
 namespace {
 
 const std::filesystem::path kBundled = std::filesystem::path(LUMO_SOURCE_DIR) / "assets";
-
-// An offscreen renderer on a GameRun, and the drawn colour at a world point.
-struct Pictures {
-    GameRun& run;
-    std::unique_ptr<engine::platform::SdlRenderer> renderer;
-    explicit Pictures(GameRun& r) : run(r) {
-        std::string error;
-        renderer = engine::platform::SdlRenderer::Offscreen(1280, 720, error);
-        if (renderer) {
-            run.E().GetViewport().Resize({1280, 720}, {1280, 720});
-            run.E().AttachRenderer(renderer.get());
-        }
-    }
-    ~Pictures() { run.E().AttachRenderer(nullptr); }
-    std::optional<engine::Image> Shoot(const std::string& name) {
-        std::optional<engine::Image> frame = engine::CaptureFrame(run.E());
-        if (const char* dir = std::getenv("LUMO_SCREENSHOT_DIR"); dir && frame)
-            engine::WritePng(std::filesystem::path(dir) / (name + ".png"), *frame);
-        return frame;
-    }
-    engine::Color PixelAt(const engine::Image& frame, engine::Vec3 world) {
-        engine::Vec2 p = run.E().MainCamera()->WorldToScreen(world);
-        auto at =
-            static_cast<std::size_t>((static_cast<int>(p.y) * frame.w + static_cast<int>(p.x)) * 4);
-        return {frame.rgba[at] / 255.0f, frame.rgba[at + 1] / 255.0f, frame.rgba[at + 2] / 255.0f,
-                1};
-    }
-};
 
 void ExpectNear(engine::Color a, engine::Color b) {
     EXPECT_NEAR(a.r, b.r, 0.03f);
@@ -66,7 +33,7 @@ engine::Vec3 OnRing(const engine::Object& marker, float cellSize) {
 
 struct FillComfortPictures : FillSceneFixture {
     FillComfortPictures() : FillSceneFixture(kBundled) {}
-    Pictures pictures{run};
+    ScreenPictures pictures{run};
 };
 
 TEST_F(FillComfortPictures, TheHintedCellIsRingedAndTheWinShowsItsBest) {
@@ -99,7 +66,7 @@ TEST_F(FillComfortPictures, TheHintedCellIsRingedAndTheWinShowsItsBest) {
 
 struct BoxComfortPictures : BoxSceneTest {
     BoxComfortPictures() : BoxSceneTest(SceneOptions{}, kBundled) {}
-    Pictures pictures{run};
+    ScreenPictures pictures{run};
 };
 
 TEST_F(BoxComfortPictures, TheHintedStepIsRingedAndTheWinShowsItsBest) {
