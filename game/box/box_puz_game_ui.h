@@ -9,24 +9,15 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/basic/base_window.h"
 #include "game/box/box_hint.h"
+#include "game/menu/puzzle_window.h"
 
 namespace lumo {
 
-class BoxPuzGameUI : public BaseWindowGeneric<BoxPuzGameUI> {
+class BoxPuzGameUI : public PuzzleWindow<BoxPuzGameUI> {
   public:
-    engine::Ref<engine::Button> m_btnRestart;
-    engine::Ref<engine::Button> m_btnHelp;
-    engine::Ref<engine::Button> m_btnSetting;
-    engine::Ref<engine::Button> m_btnUndo;
-    engine::Ref<engine::Button> m_btnRedo;
     engine::Ref<engine::Label> m_lblStep;
     engine::Ref<engine::Label> m_lblLevel;
-    engine::Ref<engine::Label> m_lblBest;  // the best result, shown on a win
-    engine::Ref<engine::Button> m_btnHint;
-    engine::Ref<engine::Label> m_lblHints;     // "提示 N", beside the steps
-    engine::Ref<engine::Label> m_lblHintNote;  // what the hint shown says
     engine::Ref<engine::Object> m_goMobileRoot;
     engine::Ref<engine::Button> m_btnUp;
     engine::Ref<engine::Button> m_btnDown;
@@ -37,22 +28,18 @@ class BoxPuzGameUI : public BaseWindowGeneric<BoxPuzGameUI> {
     void SetStep(int step);
     // "第 {number} 关 / {count}".
     void SetLevel(int number, int count);
-    void ShowBest(const std::string& caption);
-    void HideBest();
     void ShowHint(const box::BoxHint& hint);
     void HideHint();
-    void SetHintsUsed(int count);
     // Greys the undo button out while there is nothing to take back.
     void SetUndoable(bool undoable);
     // Greys the redo button out while there is nothing to make again.
     void SetRedoable(bool redoable);
 
-    void OnButtonRestartClick();
-    void OnButtonUndoClick();
-    void OnButtonRedoClick();
-    void OnButtonHintClick();
-    void OnButtonHelpClick();
-    void OnButtonSettingClick();
+    void OnButtonRestartClick() override;
+    void OnButtonUndoClick() override;
+    void OnButtonRedoClick() override;
+    void OnButtonHintClick() override;
+    void OnButtonHelpClick() override;
     void OnButtonUpClick() { Move(0, 1); }
     void OnButtonDownClick() { Move(0, -1); }
     void OnButtonLeftClick() { Move(-1, 0); }

@@ -6,7 +6,6 @@
 #include "game/fill/fill_game.h"
 #include "game/fill/fill_game_class_data.h"
 #include "game/fill/fill_palette.h"
-#include "game/menu/setting_ui.h"
 #include "game/menu/tutorial_ui.h"
 #include "game/menu/window_widgets.h"
 
@@ -28,17 +27,7 @@ void FillGameUI::CodeGenBindMembers() {
     m_imgFinalSymbol = BindWidget<engine::UiImage>(self, "root/m_imgFinalColor/m_imgSymbol");
     m_tfRoot = BindWidget<engine::Object>(self, "root/m_tfRoot");
     m_itemColor = BindWidget<engine::Object>(self, "root/m_tfRoot/m_itemColor");
-    m_btnRestart =
-        BindButton(self, "root/buttons/m_btnRestart", [this] { OnButtonRestartClick(); });
-    m_btnHelp = BindButton(self, "root/buttons/m_btnHelp", [this] { OnButtonHelpClick(); });
-    m_btnSetting =
-        BindButton(self, "root/buttons/m_btnSetting", [this] { OnButtonSettingClick(); });
-    m_btnUndo = BindButton(self, "root/history/m_btnUndo", [this] { OnButtonUndoClick(); });
-    m_btnRedo = BindButton(self, "root/history/m_btnRedo", [this] { OnButtonRedoClick(); });
-    m_lblBest = BindWidget<engine::Label>(self, "root/m_lblBest");
-    m_btnHint = BindButton(self, "root/history/m_btnHint", [this] { OnButtonHintClick(); });
-    m_lblHints = BindWidget<engine::Label>(self, "root/计分板背景/m_lblHints");
-    m_lblHintNote = BindWidget<engine::Label>(self, "root/m_lblHintNote");
+    BindPuzzleParts("root/计分板背景", "root/history");
 }
 
 void FillGameUI::OnButtonRestartClick() {
@@ -59,10 +48,6 @@ void FillGameUI::OnButtonHintClick() {
 
 void FillGameUI::OnButtonHelpClick() {
     if (TutorialUI* tutorial = TutorialUI::I()) tutorial->ShowFillGame();
-}
-
-void FillGameUI::OnButtonSettingClick() {
-    if (SettingUI* setting = SettingUI::I()) setting->Show();
 }
 
 void FillGameUI::CreateColorItemFromStage(const FillGameClassData& data) {
@@ -119,33 +104,18 @@ void FillGameUI::SetRemainStep(int step) {
     if (m_lblRemainStep) m_lblRemainStep->SetText(std::to_string(step));
 }
 
-void FillGameUI::ShowBest(const std::string& caption) {
-    ShowLabelText(m_lblBest.Get(), &caption);
-}
-
-void FillGameUI::HideBest() {
-    ShowLabelText(m_lblBest.Get(), nullptr);
-}
-
 void FillGameUI::ShowHint(const fill::FillHint& hint) {
     const bool found = hint.status == HintStatus::Found;
     for (auto& item : m_colorItemList)
         if (item && item->m_goHint)
             item->m_goHint->SetActive(found && item->colorIndex == hint.move.color);
-    const std::string note = found ? "提示：选亮框颜色，点亮框格子"
-                             : hint.status == HintStatus::CannotWin ? kHintCannotWinNote
-                                                                    : kHintOutOfTimeNote;
-    ShowLabelText(m_lblHintNote.Get(), &note);
+    ShowHintNote(hint.status, "提示：选亮框颜色，点亮框格子");
 }
 
 void FillGameUI::HideHint() {
     for (auto& item : m_colorItemList)
         if (item && item->m_goHint) item->m_goHint->SetActive(false);
-    ShowLabelText(m_lblHintNote.Get(), nullptr);
-}
-
-void FillGameUI::SetHintsUsed(int count) {
-    if (m_lblHints) m_lblHints->SetText("提示 " + std::to_string(count));
+    HideHintNote();
 }
 
 void FillGameUI::Dump(nlohmann::json& entry) const {

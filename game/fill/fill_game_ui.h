@@ -11,30 +11,21 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
-#include "game/basic/base_window.h"
 #include "game/fill/color_item_widget.h"
 #include "game/fill/fill_hint.h"
+#include "game/menu/puzzle_window.h"
 
 namespace lumo {
 
 class FillGameClassData;
 
-class FillGameUI : public BaseWindowGeneric<FillGameUI> {
+class FillGameUI : public PuzzleWindow<FillGameUI> {
   public:
     engine::Ref<engine::Label> m_lblRemainStep;
     engine::Ref<engine::UiImage> m_imgFinalColor;
     engine::Ref<engine::UiImage> m_imgFinalSymbol;  // the target colour's symbol, when shown
     engine::Ref<engine::Object> m_tfRoot;
     engine::Ref<engine::Object> m_itemColor;
-    engine::Ref<engine::Button> m_btnRestart;
-    engine::Ref<engine::Button> m_btnHelp;
-    engine::Ref<engine::Button> m_btnSetting;
-    engine::Ref<engine::Button> m_btnUndo;
-    engine::Ref<engine::Button> m_btnRedo;
-    engine::Ref<engine::Label> m_lblBest;  // the best result, shown on a win
-    engine::Ref<engine::Button> m_btnHint;
-    engine::Ref<engine::Label> m_lblHints;     // "提示 N", beside the steps left
-    engine::Ref<engine::Label> m_lblHintNote;  // what the hint shown says
     ItemList<ColorItemWidget> m_colorItemList;
     std::vector<int> m_colorList;
     int m_finalColorIndex = 0;
@@ -48,12 +39,11 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
     const std::vector<engine::Color>& colors() const;
 
     void CodeGenBindMembers() override;
-    void OnButtonRestartClick();
-    void OnButtonHelpClick();
-    void OnButtonSettingClick();
-    void OnButtonUndoClick();
-    void OnButtonRedoClick();
-    void OnButtonHintClick();
+    void OnButtonRestartClick() override;
+    void OnButtonHelpClick() override;
+    void OnButtonUndoClick() override;
+    void OnButtonRedoClick() override;
+    void OnButtonHintClick() override;
     // One button per colour on the board, in order of first appearance; the first is picked.
     void CreateColorItemFromStage(const FillGameClassData& data);
     void SelectColor(int index);
@@ -61,12 +51,9 @@ class FillGameUI : public BaseWindowGeneric<FillGameUI> {
     // The palette and the target swatch show or hide their symbols after the setting changed.
     void RefreshSymbols();
     void SetRemainStep(int step);
-    void ShowBest(const std::string& caption);
-    void HideBest();
     // Rings the hinted colour on the palette and says what to do, or why there is no move.
     void ShowHint(const fill::FillHint& hint);
     void HideHint();
-    void SetHintsUsed(int count);
 
     // Adds "palette": the colour indices of the buttons in order.
     void Dump(nlohmann::json& entry) const override;

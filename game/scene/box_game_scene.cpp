@@ -119,36 +119,26 @@ void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot, boo
     engine::Object* window = MakeWindowObject(scene, "BoxPuzGameUI", canvas_order::kModeScreens);
     engine::Object* root = MakeWindowRoot(scene, window);
 
-    engine::UiImage* panel = MakeImage(scene, root, "Image", kStepBox, palette::kPanel);
-    engine::Object* panelObject = &panel->GetObject();
-    MakeLabel(scene, panelObject, "caption", {16, 10, 204, 30}, "步数", 22, palette::kTextSoft);
-    MakeLabel(scene, panelObject, "m_lblStep", {16, 38, 204, 66}, "0", 52, palette::kText,
-              engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
-    MakeLabel(scene, panelObject, "m_lblLevel", {16, 108, 204, 30}, "", 22, palette::kTextSoft);
-    MakeLabel(scene, panelObject, "m_lblHints", {16, 10, 204, 30}, "提示 0", 22, palette::kTextSoft,
-              engine::HorizontalAlign::Right);
+    engine::Object* panel = MakeStepPanel(scene, root, "Image", kStepBox, "步数", "m_lblStep");
+    MakeLabel(scene, panel, "m_lblLevel", {16, 108, 204, 30}, "", 22, palette::kTextSoft);
 
     // The best result, under the step count, from a win until the next level.
-    MakeLabel(scene, root, "m_lblBest", kBestBox, "", 20, palette::kText)
-        ->GetObject()
-        .SetActive(false);
-    MakeLabel(scene, root, "m_lblHintNote", kHintNoteBox, "", 18, palette::kAccent)
-        ->GetObject()
-        .SetActive(false);
+    MakeHiddenLabel(scene, root, "m_lblBest", kBestBox, 20, palette::kText);
+    MakeHiddenLabel(scene, root, "m_lblHintNote", kHintNoteBox, 18, palette::kAccent);
 
     engine::Object* buttons =
         MakeRect(scene, root, "buttons", touch ? kTouchButtonsBox : kButtonsBox);
     const float height = touch ? kTouchButtonHeight : kButtonHeight;
     const float gap = touch ? kTouchButtonGap : kButtonGap;
     // Undo and redo side by side in the middle row.
-    const char* captions[] = {"重来", "帮助", "撤销", "重做", "设置", "提示"};
-    const char* names[] = {"m_btnRestart", "m_btnHelp",    "m_btnUndo",
-                           "m_btnRedo",    "m_btnSetting", "m_btnHint"};
-    for (int i = 0; i < 6; ++i)
-        MakeButton(
-            scene, buttons, names[i],
-            {(i % 2) * (kButtonWidth + kButtonGap), (i / 2) * (height + gap), kButtonWidth, height},
-            captions[i], ButtonKind::Small);
+    MakeButtonGrid(scene, buttons,
+                   {{"m_btnRestart", "重来"},
+                    {"m_btnHelp", "帮助"},
+                    {"m_btnUndo", "撤销"},
+                    {"m_btnRedo", "重做"},
+                    {"m_btnSetting", "设置"},
+                    {"m_btnHint", "提示"}},
+                   2, {kButtonWidth, height}, {kButtonGap, gap});
 
     // A cross of arrows at the bottom right, below the bubble column.
     engine::Object* arrows = MakeRect(scene, root, "m_goMobileRoot", kArrowsBox);

@@ -182,13 +182,7 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
     engine::Object* window = MakeWindowObject(scene, "FillGameUI", canvas_order::kModeScreens);
     engine::Object* root = MakeWindowRoot(scene, window);
 
-    engine::UiImage* score = MakeImage(scene, root, "计分板背景", kScoreBox, palette::kPanel);
-    MakeLabel(scene, &score->GetObject(), "caption", {16, 10, 248, 30}, "剩余步数", 22,
-              palette::kTextSoft);
-    MakeLabel(scene, &score->GetObject(), "m_lblRemainStep", {16, 38, 248, 66}, "0", 52,
-              palette::kText, engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
-    MakeLabel(scene, &score->GetObject(), "m_lblHints", {16, 10, 248, 30}, "提示 0", 22,
-              palette::kTextSoft, engine::HorizontalAlign::Right);
+    MakeStepPanel(scene, root, "计分板背景", kScoreBox, "剩余步数", "m_lblRemainStep");
 
     engine::UiImage* target =
         MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox, engine::Color::White(),
@@ -203,31 +197,21 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
     const Box buttonsBox = touch ? kTouchButtonsBox : kButtonsBox;
     const Box historyBox = touch ? kTouchHistoryButtonsBox : kHistoryButtonsBox;
     engine::Object* buttons = MakeRect(scene, root, "buttons", buttonsBox);
-    const char* captions[] = {"重来", "帮助", "设置"};
-    const char* names[] = {"m_btnRestart", "m_btnHelp", "m_btnSetting"};
-    for (int i = 0; i < 3; ++i)
-        MakeButton(scene, buttons, names[i],
-                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, buttonsBox.h}, captions[i],
-                   ButtonKind::Small);
+    MakeButtonGrid(scene, buttons,
+                   {{"m_btnRestart", "重来"}, {"m_btnHelp", "帮助"}, {"m_btnSetting", "设置"}}, 3,
+                   {kButtonWidth, buttonsBox.h}, {kButtonGap, 0});
 
     // The best result, under the steps left, from a win until the next level.
-    MakeLabel(scene, root, "m_lblBest", kBestBox, "", 18, palette::kText)
-        ->GetObject()
-        .SetActive(false);
+    MakeHiddenLabel(scene, root, "m_lblBest", kBestBox, 18, palette::kText);
     // What a hint says, under the palette; with the taller touch buttons there, under the steps
     // left, where the best result is shown only once a hint has gone with the winning fill.
-    MakeLabel(scene, root, "m_lblHintNote", touch ? kBestBox : kHintNoteBox, "", 18,
-              palette::kAccent)
-        ->GetObject()
-        .SetActive(false);
+    MakeHiddenLabel(scene, root, "m_lblHintNote", touch ? kBestBox : kHintNoteBox, 18,
+                    palette::kAccent);
 
     engine::Object* history = MakeRect(scene, root, "history", historyBox);
-    const char* historyCaptions[] = {"撤销", "重做", "提示"};
-    const char* historyNames[] = {"m_btnUndo", "m_btnRedo", "m_btnHint"};
-    for (int i = 0; i < 3; ++i)
-        MakeButton(scene, history, historyNames[i],
-                   {i * (kButtonWidth + kButtonGap), 0, kButtonWidth, historyBox.h},
-                   historyCaptions[i], ButtonKind::Small);
+    MakeButtonGrid(scene, history,
+                   {{"m_btnUndo", "撤销"}, {"m_btnRedo", "重做"}, {"m_btnHint", "提示"}}, 3,
+                   {kButtonWidth, historyBox.h}, {kButtonGap, 0});
 
     auto* ui = window->AddComponent<FillGameUI>();
     ui->paletteColumns = kPaletteColumns;

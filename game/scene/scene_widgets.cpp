@@ -166,4 +166,36 @@ engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const s
     return panel;
 }
 
+void MakeHiddenLabel(engine::Scene& scene, engine::Object* parent, const std::string& name, Box box,
+                     int size, engine::Color color) {
+    MakeLabel(scene, parent, name, box, "", size, color)->GetObject().SetActive(false);
+}
+
+void MakeButtonGrid(engine::Scene& scene, engine::Object* parent,
+                    std::initializer_list<NamedButton> buttons, int columns, engine::Vec2 size,
+                    engine::Vec2 gap) {
+    int k = 0;
+    for (const NamedButton& b : buttons) {
+        const float column = static_cast<float>(k % columns);
+        const float row = static_cast<float>(k / columns);
+        MakeButton(scene, parent, b.name,
+                   {column * (size.x + gap.x), row * (size.y + gap.y), size.x, size.y}, b.caption,
+                   ButtonKind::Small);
+        ++k;
+    }
+}
+
+engine::Object* MakeStepPanel(engine::Scene& scene, engine::Object* root, const std::string& name,
+                              Box box, const std::string& caption, const std::string& numberName) {
+    engine::Object* panel = &MakeImage(scene, root, name, box, palette::kPanel)->GetObject();
+    const float inset = 16;
+    const float width = box.w - 2 * inset;
+    MakeLabel(scene, panel, "caption", {inset, 10, width, 30}, caption, 22, palette::kTextSoft);
+    MakeLabel(scene, panel, numberName, {inset, 38, width, 66}, "0", 52, palette::kText,
+              engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
+    MakeLabel(scene, panel, "m_lblHints", {inset, 10, width, 30}, "提示 0", 22, palette::kTextSoft,
+              engine::HorizontalAlign::Right);
+    return panel;
+}
+
 }  // namespace lumo

@@ -2,6 +2,7 @@
 // Building blocks of the game's screens, placed the way a layout is drawn: a box is x, y, width
 // and height in layout units from the top-left corner of the parent's rectangle, y down.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,24 @@ engine::Object* MakeWindowRoot(engine::Scene& scene, engine::Object* window);
 // at the panel's size, that picture instead (the plain panel when the content folder lacks it).
 engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const std::string& name,
                            engine::Vec2 size, std::string_view framePicture = {});
+// A label hidden until its window gives it words.
+void MakeHiddenLabel(engine::Scene& scene, engine::Object* parent, const std::string& name, Box box,
+                     int size, engine::Color color);
+
+struct NamedButton {
+    const char* name;
+    const char* caption;
+};
+// Small buttons of `size`, `columns` to a row from the parent's top left in reading order, with
+// `gap` between columns (x) and between rows (y).
+void MakeButtonGrid(engine::Scene& scene, engine::Object* parent,
+                    std::initializer_list<NamedButton> buttons, int columns, engine::Vec2 size,
+                    engine::Vec2 gap);
+
+// The puzzles' step panel at `box`: `caption` small at its top left, the number (`numberName`,
+// "0" at first) large under it, and the hints used ("提示 0", m_lblHints) at its top right.
+// Returns the panel's object.
+engine::Object* MakeStepPanel(engine::Scene& scene, engine::Object* root, const std::string& name,
+                              Box box, const std::string& caption, const std::string& numberName);
 
 }  // namespace lumo
