@@ -528,21 +528,10 @@ void BoxPuzGame::Retry() {
 }
 
 bool BoxPuzGame::HandleDebugKeys() {
-    switch (PressedLevelDebugKey()) {
-        case LevelDebugKey::Next:
-            LoadClass(classIndex + 1);
-            return true;
-        case LevelDebugKey::Previous:
-            LoadClass(classIndex - 1);
-            return true;
-        case LevelDebugKey::Win:
-            OnWin();
-            return true;
-        case LevelDebugKey::Lose:  // there is no losing a box level
-        case LevelDebugKey::None:
-            break;
-    }
-    return false;
+    return HandleLevelDebugKeys({.next = [this] { LoadClass(classIndex + 1); },
+                                 .previous = [this] { LoadClass(classIndex - 1); },
+                                 .win = [this] { OnWin(); },
+                                 .lose = {}});  // there is no losing a box level
 }
 
 void BoxPuzGame::StepBubbles() {

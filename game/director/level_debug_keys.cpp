@@ -18,4 +18,16 @@ LevelDebugKey PressedLevelDebugKey() {
     return LevelDebugKey::None;
 }
 
+bool HandleLevelDebugKeys(const LevelDebugActions& actions) {
+    const LevelDebugKey key = PressedLevelDebugKey();
+    const std::function<void()>* action = key == LevelDebugKey::Next       ? &actions.next
+                                          : key == LevelDebugKey::Previous ? &actions.previous
+                                          : key == LevelDebugKey::Win      ? &actions.win
+                                          : key == LevelDebugKey::Lose     ? &actions.lose
+                                                                           : nullptr;
+    if (!action || !*action) return false;
+    (*action)();
+    return true;
+}
+
 }  // namespace lumo

@@ -502,23 +502,10 @@ void FillGame::ShowHintsUsed() {
 }
 
 bool FillGame::HandleDebugKeys() {
-    switch (PressedLevelDebugKey()) {
-        case LevelDebugKey::Next:
-            LoadClass(classIndex + 1);
-            return true;
-        case LevelDebugKey::Previous:
-            LoadClass(classIndex - 1);
-            return true;
-        case LevelDebugKey::Win:
-            DoWin();
-            return true;
-        case LevelDebugKey::Lose:
-            DoLose();
-            return true;
-        case LevelDebugKey::None:
-            break;
-    }
-    return false;
+    return HandleLevelDebugKeys({.next = [this] { LoadClass(classIndex + 1); },
+                                 .previous = [this] { LoadClass(classIndex - 1); },
+                                 .win = [this] { DoWin(); },
+                                 .lose = [this] { DoLose(); }});
 }
 
 void FillGame::StepBubbles() {
