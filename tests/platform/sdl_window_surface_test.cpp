@@ -28,23 +28,24 @@ using engine::platform::SdlRenderer;
 using engine::platform::SdlWindow;
 using engine::platform::Size;
 
-// Chooses SDL's dummy video driver for the test's lifetime: the window is real to SDL, its
-// surface is memory and nothing reaches a display.
-class DummyVideo {
+// Chooses one of SDL's invisible video drivers for the test's lifetime: the window is real to
+// SDL, its surface is memory and nothing reaches a display. "dummy" has no OpenGL; "offscreen"
+// has OpenGL through EGL where the system offers it (Mesa's software rasteriser here).
+class VideoDriver {
   public:
-    DummyVideo() {
+    explicit VideoDriver(const char* name) {
         if (const char* old = std::getenv("SDL_VIDEODRIVER")) old_ = old;
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", name, 1);
     }
-    ~DummyVideo() {
+    ~VideoDriver() {
         if (old_) {
             setenv("SDL_VIDEODRIVER", old_->c_str(), 1);
         } else {
             unsetenv("SDL_VIDEODRIVER");
         }
     }
-    DummyVideo(const DummyVideo&) = delete;
-    DummyVideo& operator=(const DummyVideo&) = delete;
+    VideoDriver(const VideoDriver&) = delete;
+    VideoDriver& operator=(const VideoDriver&) = delete;
 
   private:
     std::optional<std::string> old_;
@@ -121,7 +122,7 @@ class WindowSurface : public ::testing::Test {
 
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<SdlRenderer> renderer_;
-    DummyVideo video_;
+    VideoDriver video_{"dummy"};
     int compared_ = 0;
     int partial_ = 0;
 };
@@ -140,6 +141,41 @@ TEST_F(WindowSurface, WithoutAnAcceleratedRendererTheAutomaticChoiceDrawsIntoIt)
     EXPECT_TRUE(renderer_->DrawsIntoWindowSurface()) << renderer_->Choice();
     EXPECT_NE(renderer_->Choice().find("no accelerated renderer"), std::string::npos)
         << renderer_->Choice();
+}
+
+// Under the offscreen driver the accelerated renderer is OpenGL through EGL; when its name says it
+// rasterises on the CPU, the automatic choice gives it up for the window surface, which then
+// shows what headless draws.
+TEST(WindowSurfaceAfterOpenGl, ASoftwareRasteriserFoundByItsNameGivesWayToTheCpu) {
+    const VideoDriver video("offscreen");
+    std::string error;
+    auto window = SdlWindow::Create("Lumo", 1280, 720, error);
+    ASSERT_NE(window, nullptr) << error;
+    auto renderer = SdlRenderer::ForWindow(*window, false, RendererChoice::Auto, error);
+    ASSERT_NE(renderer, nullptr) << error;
+    const std::string& choice = renderer->Choice();
+    if (choice.find("OpenGL is") == std::string::npos) {
+        // No OpenGL to be had at all; that way is covered under the dummy driver.
+        EXPECT_TRUE(renderer->DrawsIntoWindowSurface()) << choice;
+        GTEST_SKIP() << "no OpenGL under the offscreen driver: " << choice;
+    }
+    EXPECT_TRUE(renderer->DrawsIntoWindowSurface()) << choice;
+    EXPECT_EQ(renderer->DriverName(), "software");
+
+    GameRun run(SceneOptions{.firstMode = GameState::Menu},
+                std::filesystem::path(LUMO_SOURCE_DIR) / "assets");
+    run.E().AttachRenderer(renderer.get());
+    run.Seconds(2);
+    run.E().Render();
+    Size shownSize;
+    const std::vector<std::uint8_t> shown = Pixels(*renderer, shownSize);
+    auto offscreen = SdlRenderer::Offscreen(shownSize.w, shownSize.h, error);
+    ASSERT_NE(offscreen, nullptr) << error;
+    run.E().AttachRenderer(offscreen.get());
+    run.E().RenderWhole();
+    Size headlessSize;
+    EXPECT_EQ(FirstDifference(shown, Pixels(*offscreen, headlessSize), shownSize.w), "");
+    run.E().AttachRenderer(nullptr);
 }
 
 struct ModeCase {
