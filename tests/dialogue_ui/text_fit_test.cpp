@@ -2,6 +2,8 @@
 // its box, many words in a bubble, and a tall figure under a high offset.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/text/utf8.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/basic/text_fit.h"
+#include "game/basic/text_scale.h"
+#include "game/config/player_settings.h"
 #include "game/dialogue/bubble_widget.h"
 #include "tests/dialogue_ui/story_fixture.h"
 
@@ -124,6 +128,61 @@ INSTANTIATE_TEST_SUITE_P(Fit, BubbleWords,
                                            BubbleCase{100, true, true}),
                          [](const auto& info) {
                              return std::to_string(info.param.characters) + "Characters";
+                         });
+
+// The content checker asks at each text scale what the game does there: a line or a bubble it
+// passes fits its box at the size the checker found, and one it reports runs out of its box.
+class FitAtScale : public StoryTest, public ::testing::WithParamInterface<float> {
+  protected:
+    void SetUp() override {
+        StoryTest::SetUp();
+        player_settings::SetTextScale(run->E().Prefs(), GetParam());
+        FollowTextScaleEverywhere(run->S());
+    }
+};
+
+TEST_P(FitAtScale, TheCheckersAnswerForALineIsThePanels) {
+    engine::FontService& fonts = run->E().Fonts();
+    for (int characters : {60, 110, 126, 150, 170, 220}) {
+        SCOPED_TRACE(std::to_string(characters) + " characters");
+        const std::string line = Words(characters);
+        const std::optional<int> checked = DialogueUI::LineFontSizeAt(fonts, line, GetParam());
+        dialogue().StartDialogue(Script("name 卡沃\nsay " + line));
+        run->Step(2);
+        engine::Label& shown = *dialogue().m_lblContent;
+        EXPECT_EQ(static_cast<bool>(Fits(shown)), checked.has_value());
+        if (checked) {
+            EXPECT_EQ(shown.FontSize(), *checked);
+        }
+    }
+}
+
+TEST_P(FitAtScale, TheCheckersAnswerForABubbleIsTheBubbles) {
+    engine::FontService& fonts = run->E().Fonts();
+    for (int characters : {40, 110, 130, 160, 220}) {
+        SCOPED_TRACE(std::to_string(characters) + " characters");
+        const std::string words = Words(characters);
+        const std::optional<int> checked = BubbleWidget::WordsFontSizeAt(fonts, words, GetParam());
+        bubble().StartBubble(BubbleScript("bubble kavo 卡沃 " + words));
+        run->D().WaitSeconds(1.1);  // grown to its full size
+        engine::Object* item = nullptr;
+        for (auto& child : bubble().m_rectRoot->GetObject().Children())
+            if (child.get() != bubble().m_itemBubble.Get() && child->ActiveSelf())
+                item = child.get();
+        ASSERT_NE(item, nullptr);
+        engine::Label& shown = *item->Find("bg2/m_lblContent")->GetComponent<engine::Label>();
+        EXPECT_EQ(shown.Text(), words);
+        EXPECT_EQ(static_cast<bool>(Fits(shown)), checked.has_value());
+        if (checked) {
+            EXPECT_EQ(shown.FontSize(), *checked);
+        }
+        run->D().WaitSeconds(30);  // the bubble goes again
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TextScales, FitAtScale, ::testing::ValuesIn(player_settings::kTextScales),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "At" + std::to_string(std::lround(info.param * 100));
                          });
 
 TEST_F(TextFit, ATallFigureKeepsTheTopOfItsHeadOnTheScreen) {
