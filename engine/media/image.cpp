@@ -3,6 +3,8 @@
 #include <stb/stb_image_write.h>
 #include "engine/media/stb_image_capped.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstring>
@@ -37,6 +39,11 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     return temp;
 }
 
+std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
+           (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
+}
+
 // The width and height in a PNG's header (its first chunk, IHDR), when the bytes start like one.
 std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(
     std::span<const std::uint8_t> bytes) {
@@ -44,11 +51,46 @@ std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(
     if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 ||
         std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
         return std::nullopt;
-    const auto be32 = [&](std::size_t at) {
-        return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-               (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]};
-    };
-    return std::pair{be32(16), be32(20)};
+    return std::pair{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
+}
+
+// The chunk checksum of PNG files (CRC-32, reflected polynomial 0xEDB88320).
+constexpr std::array<std::uint32_t, 256> MakeChunkChecksumTable() {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}
+constexpr std::array<std::uint32_t, 256> kChunkChecksumTable = MakeChunkChecksumTable();
+
+// Walks the chunks after the signature: each one whole and matching its checksum, at least one
+// of image data, and the end chunk reached. The reason names the first fault.
+std::optional<std::string> ChunkFault(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignatureBytes = 8, kFrameBytes = 12;  // length, type, checksum
+    bool imageData = false;
+    for (std::size_t at = kSignatureBytes;;) {
+        if (bytes.size() - at < kFrameBytes) return "the file ends before its end chunk";
+        const std::uint32_t length = BigEndian32(bytes, at);
+        // A chunk's type is four ASCII letters; anything else is damage, and stays out of the log.
+        const std::span<const std::uint8_t> typeBytes = bytes.subspan(at + 4, 4);
+        if (!std::all_of(typeBytes.begin(), typeBytes.end(), [](std::uint8_t c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            }))
+            return "a chunk type that is not four letters";
+        const std::string type(typeBytes.begin(), typeBytes.end());
+        if (length > bytes.size() - at - kFrameBytes)
+            return "the file ends inside its " + type + " chunk";
+        const std::span<const std::uint8_t> typeAndData = bytes.subspan(at + 4, 4 + length);
+        if (PngChunkChecksum(typeAndData) != BigEndian32(bytes, at + 8 + length))
+            return "its " + type + " chunk fails its checksum";
+        if (type == "IDAT") imageData = true;
+        if (type == "IEND")
+            return imageData ? std::nullopt : std::optional<std::string>("no image data");
+        at += kFrameBytes + length;
+    }
 }
 
 }  // namespace
@@ -81,6 +123,23 @@ std::optional<ImageSize> ReadImageSize(std::span<const std::uint8_t> bytes, std:
                     std::to_string(kMaxImageSide) + " on a side");
     }
     return ImageSize{w, h};
+}
+
+std::uint32_t PngChunkChecksum(std::span<const std::uint8_t> typeAndData) {
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (const std::uint8_t byte : typeAndData)
+        c = kChunkChecksumTable[(c ^ byte) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::optional<ImageSize> CheckImageFile(std::span<const std::uint8_t> bytes, std::string* reason) {
+    std::optional<ImageSize> size = ReadImageSize(bytes, reason);
+    if (!size) return std::nullopt;
+    if (std::optional<std::string> fault = ChunkFault(bytes)) {
+        if (reason) *reason = "damaged picture (" + *fault + ")";
+        return std::nullopt;
+    }
+    return size;
 }
 
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string* reason) {

@@ -35,6 +35,16 @@ struct ImageSize {
 std::optional<ImageSize> ReadImageSize(std::span<const std::uint8_t> bytes,
                                        std::string* reason = nullptr);
 
+// What a picture kept as its file's bytes is checked for when it is read, without a pixel
+// decoded: the header as ReadImageSize reads it, then every chunk of the file whole and matching
+// its checksum, image data present, up to the end chunk. A file cut short or with bytes changed
+// fails here, for a small part of a decode's time; only data that was written wrong with its
+// checksums and all waits for the decode, when the picture is first drawn.
+std::optional<ImageSize> CheckImageFile(std::span<const std::uint8_t> bytes,
+                                        std::string* reason = nullptr);
+// The checksum a PNG chunk carries (CRC-32 of its type and data), as CheckImageFile computes it.
+std::uint32_t PngChunkChecksum(std::span<const std::uint8_t> typeAndData);
+
 // Writes a PNG through a temporary file and a rename, so a reader never sees half a picture.
 // False when the image is malformed or the file cannot be written.
 bool WritePng(const std::filesystem::path& path, const Image& image);

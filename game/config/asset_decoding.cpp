@@ -5,15 +5,16 @@
 
 namespace lumo {
 
-ImageRef DecodeLoadedImage(const std::string& name, std::span<const std::uint8_t> bytes,
-                           engine::Log& log) {
+ImageRef LoadCheckedImage(const std::string& name, std::vector<std::uint8_t> bytes,
+                          engine::Log& log) {
     std::string reason;
-    auto image = engine::DecodeImage(bytes, &reason);
-    if (!image) {
+    const std::optional<engine::ImageSize> size = engine::CheckImageFile(bytes, &reason);
+    if (!size) {
         log.Write("image unreadable: " + name + " (" + reason + ")");
         return nullptr;
     }
-    return std::make_shared<const LoadedImage>(LoadedImage{name, std::move(*image)});
+    return std::make_shared<const LoadedImage>(
+        LoadedImage::Encoded(name, std::move(bytes), size->w, size->h));
 }
 
 ClipRef DecodeLoadedClip(const std::string& name, std::span<const std::uint8_t> bytes,

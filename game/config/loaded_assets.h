@@ -1,10 +1,13 @@
 #pragma once
-// What the catalogues hold. Pictures are kept decoded together with the resource they came from,
-// as the textures windows show: the texture cache adopts them as they are, without reading any
-// file again or copying a pixel.
+// What the catalogues hold. Pictures are kept as the textures windows show, with the resource
+// they came from: their file's bytes, checked at load and decoded by the renderer's upload the
+// first time they are drawn. The texture cache adopts them as they are, without reading any file
+// again or copying a pixel.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/media/texture_cache.h"
@@ -21,5 +24,10 @@ using ClipRef = std::shared_ptr<const engine::AudioClip>;
 // How a sound is kept: an effect decoded at load, so that playing it costs nothing; music as its
 // file's bytes, decoded while it plays (a minute of it decoded would take 23 MB).
 enum class ClipUse { Effect, Music };
+
+// Clips by the resource they were loaded from and how they are kept. The loading shares one
+// among its readers, so a file that several settings name (the story music is the menu's, the
+// dialogues' and the rhythm interlude's) is read and logged each time but kept once.
+using ClipsByFile = std::map<std::pair<std::string, ClipUse>, ClipRef>;
 
 }  // namespace lumo

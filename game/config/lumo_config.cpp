@@ -40,12 +40,12 @@ Bytes LumoConfig::LoadResource<Bytes>(std::string_view path) const {
 template <>
 ImageRef LumoConfig::LoadResource<ImageRef>(std::string_view path) const {
     const std::string full = FullPath(path);
-    const auto bytes = resources_->LoadBytes(full, engine::ResourceKind::Image);
+    auto bytes = resources_->LoadBytes(full, engine::ResourceKind::Image);
     if (!bytes) {
         log_->Write("image missing: " + full);
         return nullptr;
     }
-    return DecodeLoadedImage(full, *bytes, *log_);
+    return LoadCheckedImage(full, std::move(*bytes), *log_);
 }
 
 ClipRef LumoConfig::LoadClip(std::string_view path, ClipUse use) const {
@@ -55,7 +55,12 @@ ClipRef LumoConfig::LoadClip(std::string_view path, ClipUse use) const {
         log_->Write("audio missing: " + full);
         return nullptr;
     }
-    return DecodeLoadedClip(full, *bytes, sampleRate_, *log_, use);
+    // Read again, as every named file is, and shared: a second copy would cost its memory again.
+    const auto key = std::pair{full, use};
+    if (const auto held = clips_->find(key); held != clips_->end()) return held->second;
+    ClipRef clip = DecodeLoadedClip(full, *bytes, sampleRate_, *log_, use);
+    if (clip) clips_->emplace(key, clip);
+    return clip;
 }
 
 template <>

@@ -55,6 +55,8 @@ class LumoConfig : public KeyValueConfig {
     static std::string QuitFileExtensionPath(std::string_view path);
 
     engine::Log& GetLog() const { return *log_; }
+    // Readers given the same `clips` keep one clip per file and use between them.
+    void ShareClips(std::shared_ptr<ClipsByFile> clips) { clips_ = std::move(clips); }
 
   private:
     // The resource at "external/" + path, of the kind the result type names.
@@ -69,6 +71,7 @@ class LumoConfig : public KeyValueConfig {
     const engine::ResourceLoader* resources_;
     engine::Log* log_;
     int sampleRate_;
+    std::shared_ptr<ClipsByFile> clips_ = std::make_shared<ClipsByFile>();
 };
 
 }  // namespace lumo

@@ -80,7 +80,7 @@ LumoConfig2::AudioType LumoConfig2::GetAudioType(std::string_view path) {
 
 ImageRef LumoConfig2::LoadImage(std::span<const std::uint8_t> bytes, const std::string& name,
                                 engine::Log& log) {
-    return DecodeLoadedImage(name, bytes, log);
+    return LoadCheckedImage(name, {bytes.begin(), bytes.end()}, log);
 }
 
 }  // namespace lumo

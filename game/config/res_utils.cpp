@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <string>
@@ -190,6 +191,8 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
     // Every step below is skipped on its own when it fails (one log line), so one damaged file
     // or one failed allocation costs its own content and never the menu.
     LumoConfig config(engine);
+    const auto clips = std::make_shared<ClipsByFile>();
+    config.ShareClips(clips);
     // The general settings first, then the gallery and the unlock sets, then each mini-game's.
     const std::span<const SettingStore> stores = SettingStores();
     RunLoadingStep(log, "game settings", [&] {
@@ -245,7 +248,9 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
         if (loadingStepProbe) loadingStepProbe("sfx");
         // The settings, the levels and the scripts are read by now, so every key played as
         // music is known.
-        engine::Routine sounds = SFXConfig::LoadSFX(ListFile(engine, "sfx.txt"), MusicKeys());
+        LumoConfig list = ListFile(engine, "sfx.txt");
+        list.ShareClips(clips);
+        engine::Routine sounds = SFXConfig::LoadSFX(std::move(list), MusicKeys());
         co_await std::move(sounds);
     } catch (...) {
         failure = std::current_exception();

@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/clip_cache.h"
 #include "engine/audio/mixer.h"
-#include "engine/resources/resource_loader.h"
-#include "tests/audio/wav_builder.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/test_engine.h"
 
@@ -247,59 +244,6 @@ TEST_F(AudioSourceTest, TemplateCopiesPlayIndependently) {
     EXPECT_FALSE(a->GetComponent<AudioSource>()->IsPlaying());
     EXPECT_TRUE(b->GetComponent<AudioSource>()->IsPlaying());
     EXPECT_FALSE(templ->GetComponent<AudioSource>()->IsPlaying());
-}
-
-// ClipCache: sounds named like every other resource, decoded once at the mixer's rate.
-class ClipCacheTest : public ::testing::Test {
-  protected:
-    ClipCacheTest() {
-        assets.Write("sounds/readme.txt", "not a sound");
-        const auto wav = engine::test::ConstantWav16(1, 22050, 2205, 1000);
-        assets.Write("sounds/beep.wav", std::string(wav.begin(), wav.end()));
-        assets.Write("sounds/broken.wav", "RIFF....WAVEjunk");
-    }
-    int LogLinesContaining(const std::string& text) {
-        return lumo::test::CountLogLines(t.engine->GetLog(), text);
-    }
-
-    lumo::test::TempDir assets;
-    lumo::test::TestEngine t{assets.Path()};
-    ClipCache cache{t.engine->Resources(), t.engine->GetLog(), t.engine->GetMixer().SampleRate()};
-};
-
-TEST_F(ClipCacheTest, DecodesOnceAtTheMixerRate) {
-    auto clip = cache.Get("sounds/beep");
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->Name(), "sounds/beep");
-    EXPECT_EQ(clip->SampleRate(), kRate);
-    EXPECT_NEAR(clip->Length(), 0.1, 1e-3);
-    EXPECT_EQ(cache.Get("sounds/beep"), clip);
-    EXPECT_EQ(LogLinesContaining("load resource(audio): sounds/beep"), 1);
-    EXPECT_NE(t.engine->GetMixer().Play(clip), kNoVoice);
-}
-
-TEST_F(ClipCacheTest, MissingIsNullWithAMissingLineNotADecodeLine) {
-    EXPECT_EQ(cache.Get("sounds/nothing"), nullptr);
-    EXPECT_EQ(cache.Get("sounds/readme"), nullptr);  // a text, not an audio resource
-    EXPECT_EQ(LogLinesContaining("audio unreadable"), 0);
-    EXPECT_EQ(LogLinesContaining("audio missing: sounds/nothing"), 1);
-    EXPECT_EQ(LogLinesContaining("audio missing: sounds/readme"), 1);
-}
-
-TEST_F(ClipCacheTest, UndecodableIsNullWithOneLineHoweverOftenAsked) {
-    EXPECT_EQ(cache.Get("sounds/broken"), nullptr);
-    EXPECT_EQ(cache.Get("sounds/broken"), nullptr);
-    EXPECT_EQ(LogLinesContaining("audio unreadable: sounds/broken (no format chunk)"), 1);
-    EXPECT_EQ(LogLinesContaining("load resource(audio): sounds/broken"), 1);
-}
-
-TEST(ClipCacheOgg, DecodesTheBundledVorbisFixture) {
-    lumo::test::TestEngine t;
-    ClipCache cache(t.engine->Resources(), t.engine->GetLog(), t.engine->GetMixer().SampleRate());
-    auto clip = cache.Get("audio/tone_mono_22050");
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->SampleRate(), kRate);
-    EXPECT_GT(clip->Frames(), 0);
 }
 
 }  // namespace

@@ -129,4 +129,25 @@ TEST_F(BundledContentTest, MusicIsStreamedAndEffectsAreDecoded) {
     }
 }
 
+// The story music is the menu's and the dialogues' (the sound catalogue's "story") and the rhythm
+// interlude's (a setting): read under both names, kept once.
+TEST_F(BundledContentTest, TheStoryMusicIsKeptOnceForBothItsNames) {
+    auto* boot = t.scene().CreateObject("GE")->AddComponent<Boot>();
+    boot->Start();
+    t.Step(60);
+    ASSERT_TRUE(boot->finished);
+    using namespace lumo;
+    ASSERT_TRUE(MusicGameConfig::dialogue_music);
+    EXPECT_EQ(MusicGameConfig::dialogue_music->Name(), "external/sounds/music/story");
+    EXPECT_EQ(ResUtils::LoadSFX("story"), MusicGameConfig::dialogue_music);
+    std::set<const engine::AudioClip*> clips;
+    std::set<std::string> files;
+    for (const ClipRef* clip : {&MusicGameConfig::class_1_music, &MusicGameConfig::class_2_music,
+                                &MusicGameConfig::dialogue_music})
+        clips.insert(clip->get());
+    for (const auto& [key, clip] : SFXConfig::sfx) clips.insert(clip.get());
+    for (const engine::AudioClip* clip : clips) files.insert(clip->Name());
+    EXPECT_EQ(clips.size(), files.size()) << "every sound file is held once";
+}
+
 }  // namespace

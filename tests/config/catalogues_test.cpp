@@ -38,7 +38,7 @@ TEST_F(CatalogueTest, BackgroundsAreFoundByTheirExactKeyOnly) {
     lumo::LumoConfig bgs = List("dialogue_bg.txt");
     TextureConfig::LoadBGs(bgs);
     ASSERT_TRUE(ResUtils::LoadBG("room"));
-    EXPECT_EQ(ResUtils::LoadBG("room")->image.w, 2);
+    EXPECT_EQ(ResUtils::LoadBG("room")->Width(), 2);
     EXPECT_FALSE(ResUtils::LoadBG("Room")) << "keys are case-sensitive";
     EXPECT_FALSE(ResUtils::LoadBG(""));
     ASSERT_TRUE(ResUtils::LoadBG("street")) << "cut at the first full stop: images/street";

@@ -125,7 +125,8 @@ TEST_F(LoadConfigsTest, ACompleteSetFillsEveryStoreAndLogsEveryStageInOrder) {
     EXPECT_EQ(MusicGameConfig::class_2_text, "2\n11\n");
     ASSERT_TRUE(MusicGameConfig::class_1_music);
     EXPECT_FALSE(MusicGameConfig::class_2_music) << "no class_music_2 key: stays empty";
-    EXPECT_TRUE(MusicGameConfig::dialogue_music);
+    EXPECT_EQ(MusicGameConfig::dialogue_music, MusicGameConfig::class_1_music)
+        << "one file named by two settings: read twice, kept once";
     EXPECT_EQ(MusicGameConfig::dialogue_name, "end");
     EXPECT_EQ(MusicGameConfig::beat_miss_sfx_name, "beep");
 

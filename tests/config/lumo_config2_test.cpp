@@ -45,8 +45,10 @@ TEST_F(LumoConfig2Test, AFolderGivesItsTxtFilesOnlyWithoutSubfolders) {
 TEST_F(LumoConfig2Test, PicturesDecodeFromTheirBytes) {
     const lumo::ImageRef picture = config.GetSpriteValue("picture");
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->image.w, 2);
-    EXPECT_EQ(picture->image.h, 3);
+    EXPECT_EQ(picture->Width(), 2);
+    EXPECT_EQ(picture->Height(), 3);
+    EXPECT_EQ(picture->Pixels().w, 2);
+    EXPECT_EQ(picture->Pixels().h, 3);
     EXPECT_FALSE(config.GetSpriteValue("text")) << "a text is no picture";
     EXPECT_EQ(lumo::test::LinesStartingWith(Log(), "image unreadable").size(), 1u);
 }

@@ -97,8 +97,8 @@ TEST_F(LumoConfigTest, ValuesNameResourcesBelowExternalWithOrWithoutExtension) {
     const lumo::ImageRef picture = config.GetSpriteValue("picture");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->name, "external/images/street");
-    EXPECT_EQ(picture->image.w, 3);
-    EXPECT_EQ(picture->image.h, 2);
+    EXPECT_EQ(picture->Width(), 3);
+    EXPECT_EQ(picture->Height(), 2);
     EXPECT_FALSE(config.GetFileContentValue("empty"));
     EXPECT_FALSE(config.GetFileContentValues("empty"));
     EXPECT_FALSE(config.GetSpriteValue("missing"));

@@ -1,6 +1,7 @@
 // What the game holds on the heap with the menu up on the bundled content, headless: the figure
-// a phone pays before anything is played. Music is kept as its files' bytes, so the sounds cost
-// little; the line printed says how much and what the pictures take.
+// a phone pays before anything is played. Music is kept as its files' bytes, and so are the
+// catalogue pictures until they are first drawn, so neither costs much; the line printed says
+// how much each takes.
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -42,22 +43,28 @@ TEST(MenuHeap, BundledContentAtTheMenuStaysSmall) {
         if (!clip) continue;
         (clip->IsStreamed() ? music : effects) += clip->HeldBytes();
     }
-    std::size_t pictures = 0;
+    std::size_t pictures = 0, decodedPictures = 0;
     for (const auto* catalogue :
          {&lumo::TextureConfig::figures, &lumo::TextureConfig::bgs, &lumo::TextureConfig::avatars})
-        for (const auto& [key, image] : *catalogue)
-            if (image) pictures += image->image.rgba.size();
+        for (const auto& [key, image] : *catalogue) {
+            if (!image) continue;
+            pictures += image->encoded.size() + image->image.rgba.size();
+            if (image->image.w > 0) ++decodedPictures;
+        }
     std::printf(
         "menu heap: %.1f MiB live; of it music %.1f MiB (kept encoded), effects %.1f MiB, "
-        "catalogue pictures %.1f MiB\n",
+        "catalogue pictures %.1f MiB (kept encoded)\n",
         Mebibytes(static_cast<double>(heap)), Mebibytes(static_cast<double>(music)),
         Mebibytes(static_cast<double>(effects)), Mebibytes(static_cast<double>(pictures)));
+    // The menu shows no catalogue picture, and nothing is drawn headless.
+    EXPECT_EQ(decodedPictures, 0u);
     // Decoded, the bundled music alone took over 100 MB; kept encoded, every sound together
-    // stays a small part of the heap.
+    // stays within a few megabytes.
     EXPECT_LE(music + effects, 12u * 1024 * 1024);
 #ifndef LUMO_SANITIZE
-    // The sanitizers' allocator is not the one mallinfo2 reports on.
-    EXPECT_LT(music + effects, heap / 4);
+    // The sanitizers' allocator is not the one mallinfo2 reports on. What a phone can spare for
+    // the game at its menu: the catalogue pictures decoded at load took 27 MB of it alone.
+    EXPECT_LE(heap, 30u * 1024 * 1024);
 #endif
 }
 

@@ -1,4 +1,6 @@
-// Every picture and sound the catalogues and settings name decodes the way the game decodes it.
+// Every picture and sound the catalogues and settings name loads the way the game loads it, and
+// every picture decodes: the game checks a picture's file at load and decodes it when first
+// drawn, so a file that passes the check and still does not decode is found here, not in play.
 
 #include <fstream>
 #include <iterator>
@@ -51,7 +53,11 @@ void CheckMedia(Content& content) {
     engine::Log& log = content.GetLog();
     for (const std::string& file : images) {
         const std::size_t before = log.Captured().size();
-        if (!DecodeLoadedImage(file, ReadBytes(content.Root() / file), log))
+        ImageRef picture = LoadCheckedImage(file, ReadBytes(content.Root() / file), log);
+        std::string reason;
+        if (picture && picture->Pixels(&reason).w <= 0)
+            log.Write("image unreadable: " + file + " (" + reason + ")");
+        if (!picture || picture->image.w <= 0)
             content.Out().Error(file, 0, Reason(log, before, file));
     }
     for (const std::string& file : sounds) {
