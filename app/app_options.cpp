@@ -34,6 +34,10 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
     cli.add_option("--frame-log", o.frameLog,
                    "In a window, keep this file up to date with the seconds run and the frames "
                    "presented (for bench/report)");
+    cli.add_option("--startup-marks", o.startupMarks,
+                   "In a window, write to this file when each moment of the start came (window, "
+                   "renderer, scene built, first frame, loading done, menu taking clicks, still), "
+                   "in milliseconds");
     cli.add_option("--size", size,
                    "Output size WxH (window or headless picture), default 1280x720");
     std::string renderer = "auto";

@@ -22,7 +22,8 @@ struct AppOptions {
     std::optional<long> frames;
     std::filesystem::path dump;
     std::filesystem::path screenshot;
-    std::filesystem::path frameLog;  // windowed runs: seconds run and frames presented
+    std::filesystem::path frameLog;      // windowed runs: seconds run and frames presented
+    std::filesystem::path startupMarks;  // windowed runs: when each moment of the start came
     // How the window is drawn ("auto": through OpenGL only on a graphics card).
     engine::platform::RendererChoice renderer = engine::platform::RendererChoice::Auto;
     int windowWidth = 1280;

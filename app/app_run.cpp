@@ -9,6 +9,8 @@
 #include "app/app_icon.h"
 #include "app/content_location.h"
 #include "app/frame_log.h"
+#include "app/frame_pacing.h"
+#include "app/startup_marks.h"
 #include "app/store_log.h"
 #include "engine/driver/driver.h"
 #include "engine/driver/input_script.h"
@@ -20,7 +22,9 @@
 #include "engine/render/frame_capture.h"
 #include "engine/resources/resource_loader.h"
 #include "game/config/lumo_config2.h"
+#include "game/config/res_utils.h"
 #include "game/director/game_state.h"
+#include "game/menu/menu_takes_clicks.h"
 #include "game/scene/game_scene.h"
 
 namespace lumo::app {
@@ -136,6 +140,8 @@ bool IsFullscreenToggle(const engine::platform::InputEvent& e, bool altHeld) {
 
 int RunWindowed(const AppOptions& o) {
     using namespace engine::platform;
+    StartupMarks marks(o.startupMarks);
+    marks.Mark("main");
     std::string error;
     auto window = SdlWindow::Create("Lumo", o.windowWidth, o.windowHeight, error);
     if (!window) {
@@ -143,11 +149,13 @@ int RunWindowed(const AppOptions& o) {
                   << "); run with --headless to play without one\n";
         return 1;
     }
+    marks.Mark("window");
     auto renderer = SdlRenderer::ForWindow(*window, true, o.renderer, error);
     if (!renderer) {
         std::cerr << "lumo: cannot draw in the window (" << error << ")\n";
         return 1;
     }
+    marks.Mark("renderer");
     engine::EngineOptions options = EngineOptionsFor(o);
     options.headless = false;
     options.audioSampleRate = SdlAudioOutput::kSampleRate;
@@ -155,9 +163,12 @@ int RunWindowed(const AppOptions& o) {
     NoteContentFolder(engine, o);
     LogCompletedStores(engine);
     engine.GetLog().Write("drawing with " + renderer->Choice());
+    marks.Mark("engine");
     if (std::optional<engine::Image> icon = LoadAppIcon(options.assetsRoot)) window->SetIcon(*icon);
+    marks.Mark("icon");
     auto audio = SdlAudioOutput::Open(error);
     if (!audio) engine.GetLog().Write("no sound device (" + error + "); playing silently");
+    marks.Mark("sound device");
     engine.AttachWindow(window.get());
     engine.AttachRenderer(renderer.get());
     if (audio) engine.AttachAudioOutput(audio.get(), SdlAudioOutput::kTargetQueuedFrames);
@@ -166,9 +177,9 @@ int RunWindowed(const AppOptions& o) {
         return engine::WriteScreenshot(engine, file);
     });
     engine.LoadScene(GameSceneFor(o));
+    marks.Mark("scene built");
 
     using Clock = std::chrono::steady_clock;
-    const auto frameLength = std::chrono::duration<double>(1.0 / 60.0);
     auto last = Clock::now();
     std::vector<InputEvent> events;
     bool altHeld = false;
@@ -185,12 +196,19 @@ int RunWindowed(const AppOptions& o) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
+        const std::uint64_t drawn = engine.FramesDrawn();
         // A long stall (a dragged window, a debugger) must not fast-forward the game.
         engine.Frame(std::min(dt, 0.1));
         if (engine.NeedsRedraw()) engine.Render();
         frameLog.Note(engine.FramesDrawn());
-        std::this_thread::sleep_until(now +
-                                      std::chrono::duration_cast<Clock::duration>(frameLength));
+        if (marks.Recording()) {
+            if (ResUtils::loaded) marks.Mark("loading done");
+            const bool menuTakesClicks = ResUtils::loaded && MenuTakesClicks(engine);
+            if (menuTakesClicks) marks.Mark("menu taking clicks");
+            marks.AfterFrame(engine.FramesDrawn() != drawn, menuTakesClicks);
+        }
+        std::this_thread::sleep_until(
+            NextFrameStart(now, engine.GetTime(), engine.FramesDrawn() != drawn));
     }
     return Finish(engine, driver, o);
 }

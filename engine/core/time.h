@@ -27,6 +27,11 @@ struct Time {
     std::int64_t frameCount = 0;  // frames begun since start-up
     int targetFrameRate = 60;
     bool held = false;  // the game clock stands still (the app is in the background)
+    // Above 0 while something wants the frames that draw nothing to follow each other at once
+    // rather than at the target frame rate: the start-up loading, each of whose steps waits for
+    // the next frame behind a screen that does not change. A window's loop reads it; headless
+    // frames are simulated and never wait anyway.
+    int unpacedHolds = 0;
 
     // The step this frame counts for: realDelta, but never negative nor above the longest step.
     static Seconds FrameStep(Seconds realDelta) {
@@ -44,6 +49,19 @@ struct Time {
         time += deltaTime;
         ++frameCount;
     }
+};
+
+// Keeps Time::unpacedHolds raised for as long as it lives (a routine's local lives until the
+// routine ends or is stopped).
+class UnpacedFrames {
+  public:
+    explicit UnpacedFrames(Time& time) : time_(time) { ++time_.unpacedHolds; }
+    ~UnpacedFrames() { --time_.unpacedHolds; }
+    UnpacedFrames(const UnpacedFrames&) = delete;
+    UnpacedFrames& operator=(const UnpacedFrames&) = delete;
+
+  private:
+    Time& time_;
 };
 
 }  // namespace engine

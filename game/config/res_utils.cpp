@@ -187,6 +187,9 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
         if (applyVolume) applyVolume(volume);
     });
     if (loaded) co_return;
+    // Behind the loading overlay nothing moves, so the frames that end the steps below need
+    // not wait out a frame's length: the steps follow each other as fast as they are read.
+    const engine::UnpacedFrames unpaced(engine.GetTime());
 
     // Every step below is skipped on its own when it fails (one log line), so one damaged file
     // or one failed allocation costs its own content and never the menu.

@@ -32,6 +32,8 @@ struct ResUtils {
     //
     // It logs one line per stage ("fill game loading" ... "sfx loaded"); every wait on a clip
     // ends at a frame boundary, so the run spans a few frames plus one per sound of sfx.txt.
+    // While it reads files it holds the frames unpaced (engine::UnpacedFrames): nothing on the
+    // screen changes, so a window runs those frames back to back.
     static engine::Routine LoadConfigs(engine::Engine& engine,
                                        std::function<void(float)> applyVolume);
 

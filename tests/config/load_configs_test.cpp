@@ -228,6 +228,38 @@ TEST_F(LoadConfigsTest, ARunCutShortLeavesLoadedFalseAndTheNextRunKeepsTheFirstA
     EXPECT_TRUE(ResUtils::loaded);
 }
 
+// Behind the loading overlay nothing moves, so a window runs the loading's frames back to back;
+// the hold on the frames must end with the loading, however it ends.
+TEST_F(LoadConfigsTest, FramesAreUnpacedWhileTheFilesAreReadAndOnlyThen) {
+    Open("complete");
+    const int& holds = t->engine->GetTime().unpacedHolds;
+    EXPECT_EQ(holds, 0);
+    host->Boot();
+    int frames = 0;
+    while (!host->finished && frames < 200) {
+        EXPECT_EQ(holds, 1) << "frame " << frames;
+        t->Step();
+        ++frames;
+    }
+    ASSERT_TRUE(host->finished);
+    EXPECT_GE(frames, 3 + 3) << "still a frame per clip";
+    EXPECT_EQ(holds, 0) << "paced again once the loading is over";
+
+    host->finished = false;
+    host->Boot();
+    EXPECT_TRUE(host->finished);
+    EXPECT_EQ(holds, 0) << "a run that reads nothing holds nothing";
+
+    lumo::ResUtils::ResetStores();
+    host->finished = false;
+    host->Boot();
+    t->Step(2);
+    ASSERT_FALSE(host->finished);
+    EXPECT_EQ(holds, 1);
+    host->handle.Stop();
+    EXPECT_EQ(holds, 0) << "a run cut short lets go too";
+}
+
 TEST_F(LoadConfigsTest, MissingListFilesAndMissingSettingsReadAsEmptyWithOneLineEach) {
     Open("missing_list");
     BootToEnd();

@@ -9,6 +9,7 @@
 #include "game/config/res_utils.h"
 #include "game/config/unlock_records.h"
 #include "game/director/ge.h"
+#include "game/menu/menu_takes_clicks.h"
 #include "game/menu/menu_ui.h"
 #include "tests/support/game_run.h"
 
@@ -48,6 +49,38 @@ TEST(GameBoot, EndsInTheMenuWithItsMusicAndTheOverlayGone) {
     // The music fades in over a second.
     run.D().WaitSeconds(1.1);
     EXPECT_NEAR(ge->musicSource->Volume(), 1.0f, 1e-4);
+}
+
+// The loading's frames run unpaced in a window (nothing on screen moves behind the overlay);
+// from the menu on, frames are paced again, so its appearance plays at the frame rate. The menu
+// takes clicks once the overlay has faded, 0.3 s after the loading, and a click then is taken.
+TEST(GameBoot, TheLoadingRunsUnpacedAndTheMenuTakesClicksWhenTheOverlayHasFaded) {
+    GameRun run;
+    const int& holds = run.E().GetTime().unpacedHolds;
+    EXPECT_EQ(holds, 1) << "held from the scene's start, where the loading begins";
+    int loadingFrames = 0;
+    while (!ResUtils::loaded && loadingFrames < 300) {
+        EXPECT_EQ(holds, 1);
+        EXPECT_FALSE(MenuTakesClicks(run.E()));
+        run.Step();
+        ++loadingFrames;
+    }
+    ASSERT_TRUE(ResUtils::loaded);
+    EXPECT_EQ(holds, 0);
+    EXPECT_TRUE(MenuUI::I()->IsShown());
+    int frames = 0;
+    while (!MenuTakesClicks(run.E()) && frames < 60) {
+        EXPECT_TRUE(run.Active("LoadingCanvas")) << "only the overlay keeps the clicks away";
+        EXPECT_EQ(holds, 0) << "the menu's appearance is paced";
+        run.Step();
+        ++frames;
+    }
+    // The fade is 0.3 s: 18 frames at 60 a second, and the frame that switches the overlay off.
+    EXPECT_GE(frames, 18);
+    EXPECT_LE(frames, 20);
+    EXPECT_FALSE(run.Active("LoadingCanvas"));
+    run.Click("MenuUI/root/menus/m_btnStart");
+    EXPECT_EQ(GE::I()->gameState, GameState::FillGame) << "the click was taken";
 }
 
 TEST(GameBoot, ChapterButtonsAreLockedOnFreshPreferences) {
