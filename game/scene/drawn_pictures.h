@@ -1,7 +1,7 @@
 #pragma once
 // Pictures the game draws itself rather than ships: tiles, swatches, rings and lanes, all cut
-// from rounded rectangles with a soft one-pixel edge. The fill board's cells use them, and so can
-// any mode's tiles.
+// from rounded rectangles with a soft one-pixel edge. The box game's hint ring is one, and the
+// fill board falls back to plain squares when its own pictures are missing.
 
 #include <cstdint>
 #include <functional>

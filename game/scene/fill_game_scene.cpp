@@ -1,9 +1,8 @@
 #include "game/scene/fill_game_scene.h"
 #include "game/scene/scene_pictures.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/engine.h"
 #include "engine/media/texture_cache.h"
@@ -33,7 +32,6 @@ namespace {
 
 // World placement (one unit per cell; the scene's camera shows 10 units of height).
 constexpr engine::Vec3 kBoardCentre{0.2f, -0.25f, 0};
-constexpr float kBoardFrameMargin = 0.3f;
 constexpr float kFramePixelsPerUnit = 72;  // the camera's layout units per world unit
 constexpr engine::Vec3 kKavoPosition{6.4f, -2.4f, 0};
 constexpr float kKavoHeight = 3;       // the standing figure is three cells tall
@@ -44,17 +42,20 @@ constexpr int kBackdropOrder = -20;
 constexpr int kFrameOrder = -10;
 constexpr int kHoleOrder = 1;
 constexpr int kFaceOrder = 2;
-constexpr int kSymbolOrder = 3;
-constexpr int kHintOrder = 4;  // over the cells' faces and symbols
-constexpr int kKavoOrder = 5;
+constexpr int kGlossOrder = 3;   // the shine, untinted over the coloured face
+constexpr int kSymbolOrder = 4;  // over the shine, so nothing dims it
+constexpr int kHintOrder = 5;    // over the cells' faces and symbols
+constexpr int kKavoOrder = 6;
 
 constexpr engine::Color kHoleColor = engine::Color::Hex(0x0f0e17);
 constexpr engine::Color kBackdropTint{0.32f, 0.3f, 0.4f, 1};
 
-// Cell and palette pictures are drawn here rather than shipped, at this many pixels per side.
-constexpr int kCellPixels = 64;
-// A colour's symbol covers the middle half of its cell, swatch or button.
+// A colour's symbol covers the middle half of its cell, swatch or button; the symbols are
+// drawn this many pixels a side.
 constexpr float kSymbolShare = 0.5f;
+constexpr int kSymbolPixels = 64;
+// The plain square a face falls back to when its picture is missing.
+constexpr int kPlainFacePixels = 64;
 
 // The window's layout, in layout units from the top-left of the screen.
 constexpr Box kScoreBox{32, 28, 280, 112};
@@ -75,24 +76,11 @@ constexpr Box kButtonsBox{32, 628, 282, 56};
 constexpr float kButtonWidth = 86;
 constexpr float kButtonGap = 12;
 
-// A white rounded square with a transparent margin, so tinted neighbours show a seam between
-// them; a soft lower edge gives the face some depth.
-engine::Image CellFace(int size) {
-    return DrawPicture(size, size, [size](int x, int y) {
-        const float d = RoundedRectDistance(size, size, 3, 9, x, y);
-        const std::uint8_t shade = y > size * 0.78f ? 222 : 255;
-        return Rgba{shade, shade, shade, EdgeCoverage(d)};
-    });
-}
-
-// A recess with diagonal hatching: clearly not a colour of the palette.
-engine::Image HoleFace(int size) {
-    return DrawPicture(size, size, [size](int x, int y) {
-        const float d = RoundedRectDistance(size, size, 5, 7, x, y);
-        const bool hatch = (x + y) % 12 < 2;
-        const std::uint8_t v = hatch ? 58 : 30;
-        return Rgba{v, v, static_cast<std::uint8_t>(v + 10), EdgeCoverage(d)};
-    });
+// A face is one cell (or one swatch) whatever its picture's resolution; without the picture the
+// board still shows its colours on plain squares, so damaged content stays playable.
+engine::TexturePtr FacePicture(engine::TextureCache& textures) {
+    if (engine::TexturePtr shipped = textures.Load(kFillCellPicture)) return shipped;
+    return textures.FromImage("fill/plainFace", RoundedSquare(kPlainFacePixels));
 }
 
 engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
@@ -103,15 +91,23 @@ engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
     collider->size = {1, 1};
     auto* grid = cell->AddComponent<FillGameGrid>();
     engine::Object* face = scene.CreateObject("face", cell);
-    grid->vaildSprite = AddSprite(*face, textures.FromImage("fill/cell", CellFace(kCellPixels)),
-                                  engine::Color::White(), kFaceOrder, kCellPixels);
+    grid->vaildSprite =
+        AddSpriteOfHeight(*face, FacePicture(textures), engine::Color::White(), kFaceOrder, 1);
+    // The shine lies on the face, so a hole (whose face is hidden) has none.
+    engine::Object* gloss = scene.CreateObject("gloss", face);
+    AddSpriteOfHeight(*gloss, textures.Load(kFillCellGlossPicture), engine::Color::White(),
+                      kGlossOrder, 1);
     engine::Object* hole = scene.CreateObject("hole", cell);
-    grid->invalidSprite = AddSprite(*hole, textures.FromImage("fill/hole", HoleFace(kCellPixels)),
-                                    engine::Color::White(), kHoleOrder, kCellPixels);
+    if (engine::TexturePtr recess = textures.Load(kFillHolePicture))
+        grid->invalidSprite =
+            AddSpriteOfHeight(*hole, std::move(recess), engine::Color::White(), kHoleOrder, 1);
+    else
+        grid->invalidSprite =
+            AddSpriteOfHeight(*hole, FacePicture(textures), kHoleColor, kHoleOrder, 1);
     engine::Object* symbol = scene.CreateObject("symbol", cell);
-    // The picture is set per colour; the pixels per unit make any 64-pixel symbol half a cell.
+    // The picture is set per colour; the pixels per unit make a symbol half a cell.
     grid->symbolSprite = AddSprite(*symbol, nullptr, engine::Color::White(), kSymbolOrder,
-                                   kCellPixels / kSymbolShare);
+                                   kSymbolPixels / kSymbolShare);
     symbol->SetActive(false);
     return cell;
 }
@@ -137,11 +133,24 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
                       kBackdropHeight);
     engine::Object* frame = scene.CreateObject("boardFrame", root);
     frame->SetLocalPosition(kBoardCentre);
-    // Drawn at the size it is shown (square boards), so its corners keep their radius.
-    const float side = std::max(kFillBoardWidth, kFillBoardHeight) + 2 * kBoardFrameMargin;
-    const int pixels = static_cast<int>(side * kFramePixelsPerUnit);
-    AddSprite(*frame, textures.FromImage("fill/frame", RoundedSquare(pixels, 18)), palette::kPanel,
-              kFrameOrder, kFramePixelsPerUnit);
+    if (engine::TexturePtr tray = textures.Load(kFillBoardPicture)) {
+        AddSpriteOfHeight(*frame, std::move(tray), engine::Color::White(), kFrameOrder,
+                          kFillTraySide);
+        return;
+    }
+    // Without the picture a plain panel, drawn at the size it is shown so its corners keep
+    // their radius.
+    const int pixels = static_cast<int>(kFillTraySide * kFramePixelsPerUnit);
+    AddSprite(*frame, textures.FromImage("fill/plainTray", RoundedSquare(pixels, 18)),
+              palette::kPanel, kFrameOrder, kFramePixelsPerUnit);
+}
+
+// The cell's shine over a swatch, under its symbol and untouched by its tint.
+void AddGlossImage(engine::Scene& scene, engine::Object& swatch, engine::TextureCache& textures) {
+    engine::Object* gloss = scene.CreateObject("gloss", &swatch);
+    Stretch(*gloss);
+    gloss->AddComponent<engine::UiImage>(textures.Load(kFillCellGlossPicture),
+                                         engine::Color::White(), false);
 }
 
 // The symbol over a swatch of `side` layout units, hidden until a colour and the setting show it.
@@ -155,24 +164,23 @@ void AddSymbolImage(engine::Scene& scene, engine::Object& swatch, float side) {
 
 void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
                             engine::TextureCache& textures) {
-    engine::UiImage* swatch = MakeImage(
-        scene, paletteRoot, "m_itemColor", {0, 0, kSwatchSize, kSwatchSize}, engine::Color::White(),
-        textures.FromImage("fill/swatch", RoundedSquare(kCellPixels)));
+    // A palette button is a cell's face, so the colour to pick looks like the cells it paints.
+    engine::UiImage* swatch =
+        MakeImage(scene, paletteRoot, "m_itemColor", {0, 0, kSwatchSize, kSwatchSize},
+                  engine::Color::White(), FacePicture(textures));
     engine::Object& item = swatch->GetObject();
     auto* button = item.AddComponent<engine::Button>();
     button->SetTargetGraphic(swatch);
     engine::Object* ring = scene.CreateObject("m_goSelected", &item);
     Stretch(*ring, -6, -6, -6, -6);
-    auto* ringImage = ring->AddComponent<engine::UiImage>(
-        textures.FromImage("fill/ring", Ring(kCellPixels)), palette::kText, false);
-    (void)ringImage;
+    ring->AddComponent<engine::UiImage>(textures.Load(kFillRingPicture), palette::kText, false);
     ring->SetActive(false);
+    AddGlossImage(scene, item, textures);
     AddSymbolImage(scene, item, kSwatchSize);
     // A hinted colour: a wider ring in the accent colour, outside the picked one.
     engine::Object* hint = scene.CreateObject("m_goHint", &item);
     Stretch(*hint, -12, -12, -12, -12);
-    hint->AddComponent<engine::UiImage>(textures.FromImage("fill/ring", Ring(kCellPixels)),
-                                        palette::kAccent, false);
+    hint->AddComponent<engine::UiImage>(textures.Load(kFillRingPicture), palette::kAccent, false);
     hint->SetActive(false);
     item.SetActive(false);
 }
@@ -184,9 +192,9 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
 
     MakeStepPanel(scene, root, "计分板背景", kScoreBox, "剩余步数", "m_lblRemainStep");
 
-    engine::UiImage* target =
-        MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox, engine::Color::White(),
-                  textures.FromImage("fill/target", RoundedSquare(kCellPixels)));
+    engine::UiImage* target = MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox,
+                                        engine::Color::White(), FacePicture(textures));
+    AddGlossImage(scene, target->GetObject(), textures);
     AddSymbolImage(scene, target->GetObject(), kFinalSwatchBox.w);
     MakeLabel(scene, root, "finalCaption", kFinalCaptionBox, "目标颜色", 24, palette::kText,
               engine::HorizontalAlign::Left, engine::VerticalAlign::Middle);
@@ -253,8 +261,8 @@ void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool 
     engine::Object* cellTemplate = BuildCellTemplate(scene, gameObject, textures);
     engine::Object* kavo = BuildKavo(scene, gameObject, textures);
     engine::Object* hintMarker = scene.CreateObject("hintMarker", board);
-    AddSprite(*hintMarker, textures.FromImage("fill/hintRing", Ring(kCellPixels)), palette::kAccent,
-              kHintOrder, kCellPixels);
+    AddSpriteOfHeight(*hintMarker, textures.Load(kFillRingPicture), palette::kAccent, kHintOrder,
+                      1);
     hintMarker->SetActive(false);
 
     auto* game = gameObject->AddComponent<FillGame>();

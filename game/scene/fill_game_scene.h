@@ -20,6 +20,11 @@ namespace lumo {
 // steps, the target swatch and the palette, and the right to the character.
 inline constexpr int kFillBoardWidth = 8;
 inline constexpr int kFillBoardHeight = 8;
+static_assert(kFillBoardWidth == kFillBoardHeight, "the board's tray picture is square");
+// The tray under the board reaches this far beyond the cells on every side, in cells; its
+// picture (assets-src/images/fill/board.svg) is drawn to that share.
+inline constexpr float kFillTrayRim = 0.3f;
+inline constexpr float kFillTraySide = kFillBoardWidth + 2 * kFillTrayRim;
 
 // The palette: index 0 stands for holes (never drawn in this colour), 1 to 9 are the colours a
 // level may use. Their lightness alone tells any two apart, so players who cannot tell hues

@@ -23,7 +23,6 @@
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
 #include "game/scene/rhythm_characters.h"
-#include "game/scene/rhythm_pictures.h"
 #include "game/scene/scene_pictures.h"
 #include "game/scene/scene_sprites.h"
 #include "game/scene/scene_widgets.h"
@@ -40,6 +39,7 @@ constexpr float kRingSize = 1.7f;
 constexpr float kGlowSize = 2.6f;
 constexpr float kLaneHeight = 1.7f;
 constexpr float kEffectSize = 1.0f;
+constexpr float kTwinkleSize = 0.67f;
 
 // Characters: Kavo beside the ring, playing the beats; Rell on the right above the lane,
 // cheering when a hit pleases her.
@@ -71,10 +71,6 @@ constexpr Box kKeyHintBox{kRingLayoutX + 150, kRingLayoutY + 76, 560, 40};
 constexpr Box kButtonBox{1060, 520, 190, 170};
 constexpr Box kTouchHintBox{850, 585, 200, 40};
 
-int Pixels(float units) {
-    return static_cast<int>(units * kPixelsPerUnit);
-}
-
 void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCache& textures) {
     engine::Object* backdrop = scene.CreateObject("backdrop", root);
     // The festival stage with its drums, the whole 10 units of the camera's height, dimmed so
@@ -82,14 +78,13 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
     AddSpriteOfHeight(*backdrop, textures.Load("external/images/bg/stage"), kBackdropTint,
                       kBackdropOrder, kCameraHeight);
     // A few twinkles drift slowly down behind everything while the music plays.
-    const engine::TexturePtr twinkle =
-        textures.FromImage("music/twinkle", rhythm_pictures::Twinkle(24));
+    const engine::TexturePtr twinkle = textures.Load(kRhythmTwinklePicture);
     const engine::Vec3 spots[] = {{-6, 4.2f, 0},   {-1.5f, 3.6f, 0}, {2.5f, 4.6f, 0},
                                   {7.5f, 3.9f, 0}, {0.8f, 2.4f, 0},  {-3.8f, 2.9f, 0}};
     for (std::size_t k = 0; k < std::size(spots); ++k) {
         engine::Object* star = scene.CreateObject("twinkle_" + std::to_string(k), root);
         star->SetLocalPosition(spots[k]);
-        AddSprite(*star, twinkle, {1, 1, 1, 0.7f}, kTwinkleOrder, 36);
+        AddSpriteOfHeight(*star, twinkle, {1, 1, 1, 0.7f}, kTwinkleOrder, kTwinkleSize);
         star->AddComponent<MovingDown>()->speed = 0.08f + 0.03f * static_cast<float>(k % 3);
     }
     engine::Object* lane = scene.CreateObject("lane", root);
@@ -210,9 +205,8 @@ void BuildMusicGameMode(engine::Scene& scene, engine::Object* musicGameRoot,
     AddSpriteOfHeight(*ring, textures.Load(kRhythmRingPicture), engine::Color::White(), kRingOrder,
                       kRingSize);
     engine::Object* light = scene.CreateObject("light", trigger);
-    engine::SpriteRenderer* lightSprite = AddSprite(
-        *light, textures.FromImage("music/glow", rhythm_pictures::Glow(Pixels(kGlowSize))),
-        {1, 1, 1, 0}, kLightOrder, kPixelsPerUnit);
+    engine::SpriteRenderer* lightSprite = AddSpriteOfHeight(
+        *light, textures.Load(kRhythmGlowPicture), {1, 1, 1, 0}, kLightOrder, kGlowSize);
 
     engine::Object* beatTemplate = BuildBeatTemplate(scene, gameObject, textures);
     engine::Object* noteTemplate = BuildEffectTemplate(scene, gameObject, "noteTemplate", textures);

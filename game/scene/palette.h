@@ -19,10 +19,4 @@ inline constexpr engine::Color kTrack = engine::Color::Hex(0x16151f);
 inline constexpr engine::Color kLocked = engine::Color::Hex(0x3a3848);
 inline constexpr engine::Color kWipe = engine::Color::Hex(0x0e0c16);
 
-// Cells of the tutorial's little pictures.
-inline constexpr engine::Color kTileRed = engine::Color::Hex(0xe76f51);
-inline constexpr engine::Color kTileYellow = engine::Color::Hex(0xe9c46a);
-inline constexpr engine::Color kTileGreen = engine::Color::Hex(0x2a9d8f);
-inline constexpr engine::Color kTileBlue = engine::Color::Hex(0x457b9d);
-
 }  // namespace lumo::palette

@@ -12,6 +12,19 @@ inline constexpr std::string_view kEndingBackdropPicture = "external/images/bg/l
 inline constexpr std::string_view kFillFigurePicture = "external/images/figure/kavo_normal";
 inline constexpr std::string_view kFillBackdropPicture = "external/images/bg/workshop";
 
+// The fill game's pieces (assets-src/images/fill/): the cell's face (white, tinted with the
+// cell's colour), the untinted shine over it, a hole, the ring round a picked colour or a hinted
+// cell, and the tray under the board.
+inline constexpr std::string_view kFillCellPicture = "external/images/fill/cell";
+inline constexpr std::string_view kFillCellGlossPicture = "external/images/fill/cell_gloss";
+inline constexpr std::string_view kFillHolePicture = "external/images/fill/hole";
+inline constexpr std::string_view kFillRingPicture = "external/images/fill/ring";
+inline constexpr std::string_view kFillBoardPicture = "external/images/fill/board";
+// Kavo's hand tapping a cell on the tutorial's little board; its fingertip lies at this share
+// of the picture's width and height.
+inline constexpr std::string_view kFillPointerPicture = "external/images/fill/pointer";
+inline constexpr float kFillPointerTipX = 36.0f / 128, kFillPointerTipY = 30.0f / 128;
+
 // The box game's pieces (assets-src/images/box/).
 inline constexpr std::string_view kBoxFloorPicture = "external/images/box/floor";
 inline constexpr std::string_view kBoxGoalPicture = "external/images/box/goal";
@@ -38,6 +51,9 @@ inline constexpr std::string_view kRhythmNoteSinglePicture = "external/images/rh
 inline constexpr std::string_view kRhythmNoteBeamedPicture = "external/images/rhythm/note_beamed";
 inline constexpr std::string_view kRhythmHeartPinkPicture = "external/images/rhythm/heart_pink";
 inline constexpr std::string_view kRhythmHeartRedPicture = "external/images/rhythm/heart_red";
+// The light a press flashes in the ring, and the twinkles drifting behind the stage.
+inline constexpr std::string_view kRhythmGlowPicture = "external/images/rhythm/glow";
+inline constexpr std::string_view kRhythmTwinklePicture = "external/images/rhythm/twinkle";
 
 // The skeleton parts of a rhythm character: body, arm (both arms), head, and the face drawn
 // over the head.
@@ -54,17 +70,20 @@ inline constexpr RhythmFigurePictures kRellRhythmPictures{
 inline constexpr std::string_view kRellRhythmHairPicture = "external/images/rhythm/rell_hair";
 
 inline constexpr std::array kScenePictures{
-    kMenuBackdropPicture,     kEndingBackdropPicture,   kFillFigurePicture,
-    kFillBackdropPicture,     kBoxFloorPicture,         kBoxGoalPicture,
-    kBoxWallPicture,          kBoxCratePicture,         kBoxKavoCratePicture,
-    kBoxPlacedPicture,        kBoxPlayerPicture,        kRhythmLanePicture,
-    kRhythmBeatPicture,       kRhythmRingPicture,       kRhythmNoteSinglePicture,
-    kRhythmNoteBeamedPicture, kRhythmHeartPinkPicture,  kRhythmHeartRedPicture,
-    kKavoRhythmPictures.body, kKavoRhythmPictures.arm,  kKavoRhythmPictures.head,
-    kKavoRhythmPictures.face, kKavoRhythmScarfPicture,  kRellRhythmPictures.body,
-    kRellRhythmPictures.arm,  kRellRhythmPictures.head, kRellRhythmPictures.face,
-    kRellRhythmHairPicture,   kSettingsFramePicture,    kSettingsTouchFramePicture,
-    kAboutFramePicture,       kConfirmFramePicture,     kTutorialFramePicture,
+    kMenuBackdropPicture,     kEndingBackdropPicture,     kFillFigurePicture,
+    kFillBackdropPicture,     kFillCellPicture,           kFillCellGlossPicture,
+    kFillHolePicture,         kFillRingPicture,           kFillBoardPicture,
+    kFillPointerPicture,      kBoxFloorPicture,           kBoxGoalPicture,
+    kBoxWallPicture,          kBoxCratePicture,           kBoxKavoCratePicture,
+    kBoxPlacedPicture,        kBoxPlayerPicture,          kRhythmLanePicture,
+    kRhythmBeatPicture,       kRhythmRingPicture,         kRhythmNoteSinglePicture,
+    kRhythmNoteBeamedPicture, kRhythmHeartPinkPicture,    kRhythmHeartRedPicture,
+    kRhythmGlowPicture,       kRhythmTwinklePicture,      kKavoRhythmPictures.body,
+    kKavoRhythmPictures.arm,  kKavoRhythmPictures.head,   kKavoRhythmPictures.face,
+    kKavoRhythmScarfPicture,  kRellRhythmPictures.body,   kRellRhythmPictures.arm,
+    kRellRhythmPictures.head, kRellRhythmPictures.face,   kRellRhythmHairPicture,
+    kSettingsFramePicture,    kSettingsTouchFramePicture, kAboutFramePicture,
+    kConfirmFramePicture,     kTutorialFramePicture,
 };
 
 }  // namespace lumo

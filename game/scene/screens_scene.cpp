@@ -13,6 +13,7 @@
 #include "game/menu/game_finish_ui.h"
 #include "game/menu/tutorial_ui.h"
 #include "game/scene/canvas_order.h"
+#include "game/scene/fill_game_scene.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_pictures.h"
 #include "game/scene/scene_widgets.h"
@@ -25,36 +26,51 @@ using engine::HorizontalAlign;
 using engine::VerticalAlign;
 
 constexpr Box kPicture{0, 0, 960, 540};
-constexpr float kTile = 52;
-constexpr float kGap = 6;
+// The tutorial's little boards stand left of the page's words.
+constexpr Box kBoardPictureBox{0, 20, 300, 300};
 
-// A little picture of a board: one letter a cell, each letter a colour ('.' is an empty cell).
+// The hand tapping a cell is this many cells wide and tall.
+constexpr float kPointerCells = 1.7f;
+
+// A little fill board drawn with the game's own pieces in the game's own colours, one letter a
+// cell: 'r' vermilion, 'y' yellow, 'g' green, 'b' blue. It lies in the board's tray, whose rim
+// is the same share of the tray as on the real board, and a hand taps the cell at row `tapRow`,
+// column `tapColumn`.
 void MakeBoardPicture(engine::Scene& scene, engine::Object* parent,
-                      const std::vector<std::string>& rows) {
-    engine::Object* board = MakeRect(scene, parent, "picture", {0, 20, 300, 300});
+                      const std::vector<std::string>& rows, int tapRow, int tapColumn) {
+    engine::TextureCache& textures = scene.GetEngine().Textures();
+    engine::Object* board = MakeRect(scene, parent, "picture", kBoardPictureBox);
+    const float side = kBoardPictureBox.w;
+    // Without their pictures the tray is a plain panel and the cells plain squares.
+    const engine::TexturePtr tray = textures.Load(kFillBoardPicture);
+    MakeImage(scene, board, "tray", {0, 0, side, side},
+              tray ? engine::Color::White() : palette::kPanel, tray);
+    const float rim = side * kFillTrayRim / kFillTraySide;
+    const float cell = (side - 2 * rim) / static_cast<float>(rows.size());
+    const std::vector<engine::Color> colors = FillGamePalette();
+    auto colour = [&colors](char letter) {
+        const int index = letter == 'r' ? 4 : letter == 'y' ? 8 : letter == 'g' ? 5 : 3;
+        return colors[static_cast<std::size_t>(index)];
+    };
+    const engine::TexturePtr face = textures.Load(kFillCellPicture);
+    const engine::TexturePtr gloss = textures.Load(kFillCellGlossPicture);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            engine::Color color = palette::kTrack;
-            switch (rows[r][c]) {
-                case 'r':
-                    color = palette::kTileRed;
-                    break;
-                case 'y':
-                    color = palette::kTileYellow;
-                    break;
-                case 'g':
-                    color = palette::kTileGreen;
-                    break;
-                case 'b':
-                    color = palette::kTileBlue;
-                    break;
-                default:
-                    break;
-            }
-            const float x = static_cast<float>(c) * (kTile + kGap);
-            const float y = static_cast<float>(r) * (kTile + kGap);
-            MakeImage(scene, board, "cell", {x, y, kTile, kTile}, color);
+            const Box at{rim + static_cast<float>(c) * cell, rim + static_cast<float>(r) * cell,
+                         cell, cell};
+            engine::UiImage* tile = MakeImage(scene, board, "cell", at, colour(rows[r][c]), face);
+            if (gloss)
+                MakeImage(scene, &tile->GetObject(), "gloss", {0, 0, cell, cell},
+                          engine::Color::White(), gloss);
         }
+    // The fingertip on the tapped cell's middle; without its picture there is no hand.
+    if (engine::TexturePtr hand = textures.Load(kFillPointerPicture)) {
+        const float size = cell * kPointerCells;
+        const float x =
+            rim + (static_cast<float>(tapColumn) + 0.5f) * cell - size * kFillPointerTipX;
+        const float y = rim + (static_cast<float>(tapRow) + 0.5f) * cell - size * kFillPointerTipY;
+        MakeImage(scene, board, "pointer", {x, y, size, size}, engine::Color::White(), hand);
+    }
 }
 
 // A little box board drawn with the game's own pieces, one letter a cell: '#' wall, '.' floor,
@@ -152,7 +168,7 @@ void BuildTutorialUI(engine::Scene& scene) {
                                       "先在调色板上选一种颜色，再点击棋盘上的格子："
                                       "和它相连的同色格子会一圈一圈地染成新颜色。\n"
                                       "在步数用完之前，把整个棋盘染成目标颜色。"),
-                     {"rrygb", "ryyrb", "ggyrr", "bgyyr", "bbgrr"});
+                     {"rrygb", "ryyrb", "ggyrr", "bgyyr", "bbgrr"}, 1, 2);
     MakeBoxBoardPicture(scene,
                         MakeTutorialPage(scene, bg, "m_itemBoxGame", "推箱子",
                                          "用方向键（或屏幕上的箭头）走动，"

@@ -49,6 +49,26 @@ TEST_F(FillGameInScene, BoardIsBuiltCellForCellAndNamedByIndex) {
     EXPECT_EQ(FillState()["board"][4], 0);
 }
 
+// The fixture ships none of the fill pieces' pictures: the board stays playable on plain faces
+// and holes of one cell each, and the decoration that has no stand-in draws nothing.
+TEST_F(FillGameInScene, WithoutItsPicturesTheBoardShowsPlainFacesAndHoles) {
+    StartFill({FillLevel(2, 3, "1203")});
+    ASSERT_TRUE(WaitForBoard());
+    const std::string cell = kFillCells;
+    EXPECT_EQ(run.EntryOf(cell + "0/face")["image"], "fill/plainFace");
+    EXPECT_EQ(run.EntryOf(cell + "2/hole")["image"], "fill/plainFace");
+    EXPECT_EQ(run.EntryOf("FillGameRoot/boardFrame")["image"], "fill/plainTray");
+    for (int k : {0, 2}) {
+        FillGameGrid& grid = *Game().gridList[static_cast<std::size_t>(k)];
+        engine::SpriteRenderer& shown = k == 2 ? *grid.invalidSprite : *grid.vaildSprite;
+        EXPECT_FLOAT_EQ(shown.LocalSize().x, 1) << k;
+        EXPECT_FLOAT_EQ(shown.LocalSize().y, 1) << k;
+    }
+    // A hole is dark, never the white that a missing colour shows.
+    EXPECT_LT(Game().gridList[2]->invalidSprite->GetColor().r, 0.2f);
+    EXPECT_FALSE(run.EntryOf(cell + "0/face/gloss")["image"].is_string());
+}
+
 TEST_F(FillGameInScene, HolesAndCellsOfThePickedColourCostNoStep) {
     StartFill({FillLevel(2, 3, "102")});
     run.FinishDialogue();
