@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_image.h"
 #include "game/scene/drawn_pictures.h"
+#include "game/scene/scene_widgets.h"
 
 namespace lumo {
 
@@ -109,6 +112,15 @@ std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textu
             "fill/symbol_" + std::to_string(symbol), ColourSymbol(symbol, kPixels));
     }
     return pictures;
+}
+
+engine::UiImage* AddSymbolImage(engine::Scene& scene, engine::Object& swatch, float side) {
+    engine::Object* symbol = scene.CreateObject("m_imgSymbol", &swatch);
+    const float inset = side * (1 - kColourSymbolShare) / 2;
+    Stretch(*symbol, inset, inset, inset, inset);
+    auto* image = symbol->AddComponent<engine::UiImage>(nullptr, engine::Color::White(), false);
+    symbol->SetActive(false);
+    return image;
 }
 
 }  // namespace lumo

@@ -10,7 +10,16 @@
 #include "engine/media/image.h"
 #include "engine/media/texture_cache.h"
 
+namespace engine {
+class Object;
+class Scene;
+class UiImage;
+}  // namespace engine
+
 namespace lumo {
+
+// A symbol covers the middle half of its cell, swatch or button.
+inline constexpr float kColourSymbolShare = 0.5f;
 
 // How many distinct symbols there are; colour index k (1 and up) wears symbol k - 1, wrapping.
 inline constexpr int kColourSymbolCount = 9;
@@ -26,5 +35,9 @@ std::vector<std::string> ColourSymbolNames(int paletteSize);
 // One picture per palette index, the hole (index 0) none; made once in the texture cache.
 std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textures,
                                                      int paletteSize);
+
+// The image that shows a symbol over a swatch of `side` layout units ("m_imgSymbol", a child of
+// `swatch`), hidden until a colour and the setting show it.
+engine::UiImage* AddSymbolImage(engine::Scene& scene, engine::Object& swatch, float side);
 
 }  // namespace lumo

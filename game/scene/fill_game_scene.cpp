@@ -50,9 +50,7 @@ constexpr int kKavoOrder = 6;
 constexpr engine::Color kHoleColor = engine::Color::Hex(0x0f0e17);
 constexpr engine::Color kBackdropTint{0.32f, 0.3f, 0.4f, 1};
 
-// A colour's symbol covers the middle half of its cell, swatch or button; the symbols are
-// drawn this many pixels a side.
-constexpr float kSymbolShare = 0.5f;
+// The symbols are drawn this many pixels a side.
 constexpr int kSymbolPixels = 64;
 // The plain square a face falls back to when its picture is missing.
 constexpr int kPlainFacePixels = 64;
@@ -107,7 +105,7 @@ engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
     engine::Object* symbol = scene.CreateObject("symbol", cell);
     // The picture is set per colour; the pixels per unit make a symbol half a cell.
     grid->symbolSprite = AddSprite(*symbol, nullptr, engine::Color::White(), kSymbolOrder,
-                                   kSymbolPixels / kSymbolShare);
+                                   kSymbolPixels / kColourSymbolShare);
     symbol->SetActive(false);
     return cell;
 }
@@ -151,15 +149,6 @@ void AddGlossImage(engine::Scene& scene, engine::Object& swatch, engine::Texture
     Stretch(*gloss);
     gloss->AddComponent<engine::UiImage>(textures.Load(kFillCellGlossPicture),
                                          engine::Color::White(), false);
-}
-
-// The symbol over a swatch of `side` layout units, hidden until a colour and the setting show it.
-void AddSymbolImage(engine::Scene& scene, engine::Object& swatch, float side) {
-    engine::Object* symbol = scene.CreateObject("m_imgSymbol", &swatch);
-    const float inset = side * (1 - kSymbolShare) / 2;
-    Stretch(*symbol, inset, inset, inset, inset);
-    symbol->AddComponent<engine::UiImage>(nullptr, engine::Color::White(), false);
-    symbol->SetActive(false);
 }
 
 void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,

@@ -9,10 +9,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_image.h"
+#include "game/fill/fill_tutorial_board.h"
 #include "game/menu/catalogy_ui.h"
 #include "game/menu/game_finish_ui.h"
 #include "game/menu/tutorial_ui.h"
 #include "game/scene/canvas_order.h"
+#include "game/scene/colour_symbols.h"
 #include "game/scene/fill_game_scene.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_pictures.h"
@@ -48,20 +50,24 @@ void MakeBoardPicture(engine::Scene& scene, engine::Object* parent,
     const float rim = side * kFillTrayRim / kFillTraySide;
     const float cell = (side - 2 * rim) / static_cast<float>(rows.size());
     const std::vector<engine::Color> colors = FillGamePalette();
-    auto colour = [&colors](char letter) {
-        const int index = letter == 'r' ? 4 : letter == 'y' ? 8 : letter == 'g' ? 5 : 3;
-        return colors[static_cast<std::size_t>(index)];
+    auto colourIndex = [](char letter) {
+        return letter == 'r' ? 4 : letter == 'y' ? 8 : letter == 'g' ? 5 : 3;
     };
+    // The symbols are shown or hidden each time the page comes up.
+    auto* symbols = board->AddComponent<FillTutorialBoard>();
     const engine::TexturePtr face = textures.Load(kFillCellPicture);
     const engine::TexturePtr gloss = textures.Load(kFillCellGlossPicture);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const Box at{rim + static_cast<float>(c) * cell, rim + static_cast<float>(r) * cell,
                          cell, cell};
-            engine::UiImage* tile = MakeImage(scene, board, "cell", at, colour(rows[r][c]), face);
+            const int index = colourIndex(rows[r][c]);
+            engine::UiImage* tile =
+                MakeImage(scene, board, "cell", at, colors[static_cast<std::size_t>(index)], face);
             if (gloss)
                 MakeImage(scene, &tile->GetObject(), "gloss", {0, 0, cell, cell},
                           engine::Color::White(), gloss);
+            symbols->cells.push_back({AddSymbolImage(scene, tile->GetObject(), cell), index});
         }
     // The fingertip on the tapped cell's middle; without its picture there is no hand.
     if (engine::TexturePtr hand = textures.Load(kFillPointerPicture)) {

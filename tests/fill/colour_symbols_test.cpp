@@ -1,6 +1,7 @@
 // Symbols on the fill colours: off by default; when the player turns them on, every playable
-// cell, every palette button and the target swatch wear their colour's symbol, a fill changes the
-// cells' symbols with their colour, and the symbols are told apart by shape alone.
+// cell, every palette button, the target swatch and the tutorial's little board wear their
+// colour's symbol, a fill changes the cells' symbols with their colour, and the symbols are told
+// apart by shape alone.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include "engine/engine.h"
 #include "game/config/player_settings.h"
 #include "game/fill/fill_game_ui.h"
+#include "game/fill/fill_tutorial_board.h"
 #include "game/menu/setting_rows.h"
 #include "game/menu/setting_ui.h"
+#include "game/menu/tutorial_ui.h"
 #include "game/scene/colour_symbols.h"
 #include "tests/fill/fill_scene_fixture.h"
 
@@ -121,6 +124,38 @@ TEST_F(ColourSymbolsInScene, TheSettingsSwitchShowsThemOnTheBoardUnderIt) {
     EXPECT_EQ(CellSymbol(run, 1), SymbolOf(2));
     EXPECT_EQ(PaletteSymbol(run, 1), SymbolOf(2));
     EXPECT_EQ(TargetSymbol(run), SymbolOf(2));
+}
+
+// The tutorial's little board reads like the board: its cells wear their colours' symbols when
+// its page comes up with the setting on, and none when it comes up with the setting off.
+TEST_F(ColourSymbolsInScene, TheTutorialsBoardWearsThemWhenItsPageComesUp) {
+    StartFill({FillLevel(2, 3, "12")});
+    run.FinishDialogue();
+    auto* board = run.S().FindObjectOfType<FillTutorialBoard>(true);
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->cells.size(), 25u);
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "symbols on" : "symbols off");
+        TurnSymbols(run, on);
+        TutorialUI::I()->ShowFillGame();
+        run.Step(2);
+        std::vector<int> colours;
+        for (const FillTutorialBoard::Cell& cell : board->cells) {
+            ASSERT_TRUE(cell.symbol);
+            EXPECT_EQ(cell.symbol->GetObject().ActiveInHierarchy(), on);
+            if (on) {
+                ASSERT_TRUE(cell.symbol->Picture());
+                EXPECT_EQ(cell.symbol->Picture()->name, SymbolOf(cell.colorIndex));
+            }
+            colours.push_back(cell.colorIndex);
+        }
+        // Four colours, each of the game's palette.
+        std::sort(colours.begin(), colours.end());
+        colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+        EXPECT_EQ(colours, (std::vector<int>{3, 4, 5, 8}));
+        TutorialUI::I()->Close();
+        run.Step(2);
+    }
 }
 
 int Covered(const engine::Image& image) {
