@@ -4,6 +4,8 @@
 // and quitting stores them and loads the page afresh.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -23,6 +25,7 @@
 #include "engine/platform/web/web_window.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/frame_capture.h"
+#include "engine/render/frame_renderer.h"
 #include "game/scene/game_scene.h"
 
 namespace {
@@ -47,6 +50,7 @@ class WebGame {
     void GoToBackground();
     std::string PointOf(std::string_view path);
     std::string ReadBack(engine::Vec2 layout);
+    std::string RedrawReport();
 
     std::unique_ptr<engine::platform::WebWindow> window_;
     std::unique_ptr<engine::platform::WebGlRenderer> renderer_;
@@ -170,10 +174,40 @@ std::string WebGame::ReadBack(engine::Vec2 layout) {
     return nlohmann::json::array({frame->rgba[i], frame->rgba[i + 1], frame->rgba[i + 2]}).dump();
 }
 
-// "dump": the scene as JSON; "point PATH": where PATH is on the page; "page X Y": where the
-// layout point X Y is on the page; "pixel X Y": the read-back colour there.
+// How the last frame was drawn, and whether the frame the canvas shows (kept from earlier frames,
+// changed only where they differed) is what drawing the same state whole gives: the count of
+// pixels that differ. Drawing it whole leaves the kept frame whole too, so each question checks
+// the redraws since the one before.
+std::string WebGame::RedrawReport() {
+    const engine::FrameRenderer& frames = engine_->Frames();
+    const engine::platform::Size output = renderer_->OutputSize();
+    nlohmann::json report{
+        {"redrawnArea", frames.LastRedrawnArea()},
+        {"outputArea", static_cast<long long>(output.w) * output.h},
+        {"drawCalls", frames.LastDrawCalls()},
+        {"kept", renderer_->KeepsLastFrame()},
+        {"differingPixels", nullptr},
+    };
+    std::vector<std::uint8_t> kept;
+    engine::platform::Size keptSize;
+    if (!renderer_->ReadPixels(kept, keptSize)) return report.dump();
+    const std::optional<engine::Image> whole = engine::CaptureFrame(*engine_);
+    if (!whole || whole->w != keptSize.w || whole->h != keptSize.h) return report.dump();
+    long long differing = 0;
+    for (std::size_t i = 0; i + 3 < kept.size(); i += 4)
+        differing += !std::equal(kept.begin() + static_cast<std::ptrdiff_t>(i),
+                                 kept.begin() + static_cast<std::ptrdiff_t>(i + 4),
+                                 whole->rgba.begin() + static_cast<std::ptrdiff_t>(i));
+    report["differingPixels"] = differing;
+    return report.dump();
+}
+
+// "dump": the scene as JSON; "redraw": how the last frame was drawn (RedrawReport); "point PATH":
+// where PATH is on the page; "page X Y": where the layout point X Y is on the page; "pixel X Y":
+// the read-back colour there.
 std::string WebGame::Answer(std::string_view question) {
     if (question == "dump") return engine_->DumpScene().dump();
+    if (question == "redraw") return RedrawReport();
     if (question.starts_with("point ")) return PointOf(question.substr(6));
     const bool page = question.starts_with("page ");
     if (page || question.starts_with("pixel ")) {

@@ -270,6 +270,35 @@ def desktop_checks(run, browser, url):
         expect(caption in announced, "the start button's caption %r was never announced: %s"
                % (caption, announced[:5]))
 
+    def typing_redraws_only_its_tiles():
+        # While a line types, each frame draws again only the tiles under the newest characters
+        # (and the figures' tweens as a speaker changes) into the frame the renderer keeps; what
+        # the canvas then shows equals the same state drawn whole (the page's "redraw" answer
+        # reads both and counts the pixels that differ).
+        x, y = game.point(DIALOGUE_SCREEN)
+        shares = []
+        for _ in range(3):
+            expect(game.wait(lambda: not game.dialogue().get("isSaying", True), 10),
+                   "a line never finished typing")
+            lines = game.history_length()
+            page.click(x, y)
+            expect(game.wait(lambda: game.history_length() > lines, 5), "no next line")
+            while game.dialogue().get("isSaying") and len(shares) < 60:
+                report = page.evaluate('Module.lumoQuery("redraw")')
+                expect(report["differingPixels"] == 0,
+                       "%s pixels of the kept frame differ from a whole redraw (%s)"
+                       % (report["differingPixels"], report))
+                if report["kept"] and report["redrawnArea"] < report["outputArea"]:
+                    shares.append(report["redrawnArea"] / report["outputArea"])
+        # Frames that only typed characters: a few tiles of a 1280 x 720 frame.
+        typing = [share for share in shares if share < 0.02]
+        expect(len(typing) >= 3, "only %d of %d frames drawn in part drew a few tiles: %s"
+               % (len(typing), len(shares), ["%.3f" % share for share in shares[:10]]))
+        run.figures["typing: frames drawn in part, of them only a few tiles"] = "%d, %d" % (
+            len(shares), len(typing))
+        run.figures["typing: share of the frame drawn again (median, largest)"] = (
+            "%.1f %%, %.1f %%" % (100 * sorted(shares)[len(shares) // 2], 100 * max(shares)))
+
     def sound_after_gesture():
         expect(game.wait(lambda: page.evaluate(
             "Module.lumoAudio.gesture && Module.lumoAudio.ctx.state === 'running' "
@@ -378,6 +407,8 @@ def desktop_checks(run, browser, url):
     run.check("desktop: screen readers hear the shown line and the button under the pointer",
               lines_reach_screen_readers)
     run.check("desktop: sound starts after the first gesture", sound_after_gesture)
+    run.check("desktop: a typing line draws again only its tiles, as a whole redraw draws them",
+              typing_redraws_only_its_tiles)
     run.check("desktop: the wheel scrolls the dialogue history", wheel_scrolls_history)
     run.check("desktop: a chapter reached before a reload is still unlocked after it",
               chapter_kept_over_reload)
@@ -400,6 +431,23 @@ def desktop_checks(run, browser, url):
     run.check("desktop: keys arrive by their code (Escape opens and closes the settings)",
               escape_opens_settings)
     run.check("desktop: the page's button goes fullscreen and back", fullscreen_button)
+
+    def resize_draws_whole():
+        # A new drawing buffer size leaves nothing of the kept frame to build on.
+        expect(game.settle(), "the menu never stopped animating")
+        drawn = game.frames_drawn()
+        page.set_viewport(1000, 640)
+        expect(game.wait(lambda: game.frames_drawn() > drawn, 5), "nothing drawn after the resize")
+        expect(game.settle(), "the menu never stopped animating after the resize")
+        # The answer tells of the last frame the game drew itself (then draws one whole).
+        report = page.evaluate('Module.lumoQuery("redraw")')
+        expect(report["outputArea"] == 1000 * 640, "the drawing buffer is not 1000 x 640: %s"
+               % report)
+        expect(report["redrawnArea"] == report["outputArea"] and report["differingPixels"] == 0,
+               "the resized page was not drawn whole: %s" % report)
+        same_colours_as_desktop(game, run.reference, "resized")
+
+    run.check("desktop: a resized page is drawn whole at its new size", resize_draws_whole)
     page.close()
 
 

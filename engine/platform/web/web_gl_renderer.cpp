@@ -158,6 +158,7 @@ void WebGlRenderer::ListenForContextLoss() {
 
 void WebGlRenderer::LoseContext() {
     contextLost_ = true;
+    frameKept_ = false;
     if (lost_) lost_();
 }
 
@@ -167,6 +168,10 @@ void WebGlRenderer::RestoreContext() {
     // nothing can draw with a texture that no longer holds its picture.
     textures_.clear();
     program_ = vertexBuffer_ = indexBuffer_ = whiteTexture_ = 0;
+    frameTexture_ = frameBuffer_ = 0;
+    frameSize_ = {};
+    frameUnavailable_ = false;
+    frameKept_ = drawingToFrame_ = false;
     emscripten_webgl_make_context_current(context_);
     std::string error;
     if (!Init(error)) {
@@ -227,6 +232,7 @@ WebGlRenderer::~WebGlRenderer() {
     emscripten_set_webglcontextrestored_callback(selector_.c_str(), nullptr, EM_FALSE, nullptr);
     emscripten_webgl_make_context_current(context_);
     for (auto& [id, entry] : textures_) glDeleteTextures(1, &entry.gl);
+    ForgetFrameTexture();
     if (whiteTexture_ != 0) glDeleteTextures(1, &whiteTexture_);
     if (vertexBuffer_ != 0) glDeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_ != 0) glDeleteBuffers(1, &indexBuffer_);
@@ -275,15 +281,91 @@ Size WebGlRenderer::OutputSize() const {
     return size;
 }
 
-void WebGlRenderer::BeginFrame(Color clear) {
-    const Size size = OutputSize();
+void WebGlRenderer::ForgetFrameTexture() {
+    if (frameBuffer_ != 0) glDeleteFramebuffers(1, &frameBuffer_);
+    if (frameTexture_ != 0) glDeleteTextures(1, &frameTexture_);
+    frameBuffer_ = frameTexture_ = 0;
+    frameKept_ = false;
+}
+
+bool WebGlRenderer::UseFrameTexture(Size size) {
+    if (size.w <= 0 || size.h <= 0) return false;
+    if (frameSize_ == size) return !frameUnavailable_ && frameTexture_ != 0;
+    ForgetFrameTexture();
+    frameSize_ = size;
+    frameUnavailable_ = true;
+    if (size.w > maxTextureSize_ || size.h > maxTextureSize_) return false;
+    glGenTextures(1, &frameTexture_);
+    glBindTexture(GL_TEXTURE_2D, frameTexture_);
+    // Copied to the canvas pixel for pixel: every pixel samples its own texel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.w, size.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &frameBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    // A texture the GPU had no memory for leaves the framebuffer incomplete too.
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        ForgetFrameTexture();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        std::fprintf(stderr, "lumo: no frame texture of %dx%d; frames are drawn whole\n", size.w,
+                     size.h);
+        return false;
+    }
+    frameUnavailable_ = false;
+    return true;
+}
+
+void WebGlRenderer::TargetFrame(Size size) {
+    drawingToFrame_ = UseFrameTexture(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawingToFrame_ ? frameBuffer_ : 0);
     clipIsEmpty_ = false;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, size.w, size.h);
     glUniform2f(outputSizeUniform_, static_cast<float>(std::max(size.w, 1)),
                 static_cast<float>(std::max(size.h, 1)));
+}
+
+void WebGlRenderer::BeginFrame(Color clear) {
+    TargetFrame(OutputSize());
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    frameKept_ = drawingToFrame_;
+}
+
+bool WebGlRenderer::KeepsLastFrame() const {
+    return !contextLost_ && frameKept_ && frameSize_ == OutputSize();
+}
+
+void WebGlRenderer::ContinueFrame() {
+    TargetFrame(OutputSize());
+    // Drawn straight to the canvas after all (cannot happen after KeepsLastFrame said true):
+    // what the canvas holds is not the last frame.
+    if (!drawingToFrame_) frameKept_ = false;
+}
+
+void WebGlRenderer::FillClip(Color color) {
+    if (clipIsEmpty_) return;
+    // Clearing keeps to the scissor rectangle.
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void WebGlRenderer::Present() {
+    if (contextLost_ || !drawingToFrame_) return;
+    const float w = static_cast<float>(frameSize_.w), h = static_cast<float>(frameSize_.h);
+    // GL keeps the texture's bottom row first: the top of the output samples v = 1.
+    const Vertex quad[6] = {
+        {0, 0, 0, 1, Color::White()}, {w, 0, 1, 1, Color::White()}, {w, h, 1, 0, Color::White()},
+        {0, 0, 0, 1, Color::White()}, {w, h, 1, 0, Color::White()}, {0, h, 0, 0, Color::White()},
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    SubmitTriangles(frameTexture_, quad, 6, nullptr, 0);
+    glEnable(GL_BLEND);
 }
 
 void WebGlRenderer::SetClip(const Rect& clip) {
@@ -313,6 +395,11 @@ void WebGlRenderer::DrawTriangles(TextureId texture, const Vertex* vertices, int
         if (found == textures_.end()) return;
         gl = found->second.gl;
     }
+    SubmitTriangles(gl, vertices, vertexCount, indices, indexCount);
+}
+
+void WebGlRenderer::SubmitTriangles(unsigned gl, const Vertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount) {
     glBindTexture(GL_TEXTURE_2D, gl);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * sizeof(Vertex), vertices,
                  GL_STREAM_DRAW);
@@ -345,6 +432,7 @@ bool WebGlRenderer::ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) {
     if (size.w <= 0 || size.h <= 0) return false;
     const std::size_t row = static_cast<std::size_t>(size.w) * kBytesPerPixel;
     rgba.resize(row * static_cast<std::size_t>(size.h));
+    glBindFramebuffer(GL_FRAMEBUFFER, frameKept_ && frameSize_ == size ? frameBuffer_ : 0);
     glReadPixels(0, 0, size.w, size.h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     // GL reads bottom row first; the engine wants the top first.
     std::vector<std::uint8_t> swap(row);

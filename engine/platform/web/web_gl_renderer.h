@@ -1,6 +1,14 @@
 #pragma once
 // The engine's renderer over WebGL 2, or WebGL 1 with 32-bit indices where 2 is missing: one
 // shader for textured, coloured triangles with straight alpha blending, as the desktop draws them.
+//
+// Frames are drawn into a texture of the drawing buffer's size that the renderer keeps, and each
+// presented frame copies it to the canvas with one opaque full-screen quad. So a frame can draw
+// again only the tiles that changed: the canvas's own buffer is not ours to keep, as the browser
+// may clear it after every frame it shows, and asking it to keep it (preserveDrawingBuffer)
+// makes many phones copy or reload the whole buffer at every frame the page composites, an
+// idle one too, where our copy costs only in frames the game draws. The kept texture is also
+// what screenshots read, at any time.
 
 #include <cstdint>
 #include <functional>
@@ -30,16 +38,22 @@ class WebGlRenderer final : public Renderer {
     void DestroyTexture(TextureId id) override;
     Size OutputSize() const override;
     void BeginFrame(Color clear) override;
+    // False after a lost context, a new drawing buffer size, or where the drawing buffer is too
+    // big for a texture (then frames go straight to the canvas and are drawn whole).
+    bool KeepsLastFrame() const override;
+    void ContinueFrame() override;
+    void FillClip(Color color) override;
     // Edges are rounded to whole pixels: a pixel is inside when its centre is.
     void SetClip(const Rect& clip) override;
     // Null indices (or a count of 0) draw the vertices as consecutive triangles. Drawing with an
     // unknown texture draws nothing.
     void DrawTriangles(TextureId texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
-    // The browser shows the frame when the animation frame callback returns.
-    void Present() override {}
-    // Call before returning to the browser: after it has shown a frame the drawing buffer is
-    // cleared.
+    // Copies the kept frame to the canvas; the browser shows it when the animation frame
+    // callback returns.
+    void Present() override;
+    // The kept frame, at any time; without one (drawn straight to the canvas), only before
+    // returning to the browser, which may clear the canvas after showing it.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, Size& size) override;
 
     int WebGlVersion() const { return webglVersion_; }
@@ -65,6 +79,13 @@ class WebGlRenderer final : public Renderer {
     explicit WebGlRenderer(std::string selector) : selector_(std::move(selector)) {}
     bool Init(std::string& error);
     void ListenForContextLoss();
+    // Makes the kept frame's texture match `size`; false when it cannot be had.
+    bool UseFrameTexture(Size size);
+    void ForgetFrameTexture();
+    // Points drawing at the kept frame (or the canvas) with the output size in the shader.
+    void TargetFrame(Size size);
+    void SubmitTriangles(unsigned gl, const Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount);
 
     std::string selector_;
     int context_ = 0;  // EMSCRIPTEN_WEBGL_CONTEXT_HANDLE
@@ -82,6 +103,12 @@ class WebGlRenderer final : public Renderer {
     std::unordered_map<TextureId, TextureEntry> textures_;
     TextureId nextTexture_ = 1;
     bool clipIsEmpty_ = false;
+    unsigned frameTexture_ = 0;
+    unsigned frameBuffer_ = 0;
+    Size frameSize_;
+    bool frameUnavailable_ = false;  // for frameSize_: drawn straight to the canvas
+    bool drawingToFrame_ = false;
+    bool frameKept_ = false;                   // the kept frame holds a whole frame of frameSize_
     std::vector<std::uint16_t> shortIndices_;  // WebGL 1 without 32-bit indices
 };
 
