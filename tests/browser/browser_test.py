@@ -123,16 +123,6 @@ class Game:
         return self.wait(lambda: self.shown("MenuUI") and self.state("GE")["gameState"] == "Menu",
                          30)
 
-    def press_until(self, path, done, tries=3):
-        """Clicks an object until `done` holds: on a loaded machine a window may still be
-        opening, and take no clicks, when it says it has stopped drawing."""
-        for _ in range(tries):
-            self.settle()
-            self.page.click(*self.point(path))
-            if self.wait(done, 3):
-                return True
-        return False
-
     def said(self, text):
         """Whether the page has printed a line with `text` (its lines arrive with answers)."""
         self.page.evaluate("0")
@@ -323,7 +313,10 @@ def desktop_checks(run, browser, url):
         page.key("Escape", "Escape", 27)
         expect(game.wait(lambda: game.shown("SettingUI"), 5), "Escape did not open the settings")
         expect(game.settle(), "the settings never stopped animating")
-        expect(game.press_until(HISTORY_BUTTON, lambda: game.shown("HistoryUI")),
+        # A shown window takes clicks from the next frame on, however the press and the release
+        # arrive (tests/game/click_after_opening_test.cpp): one press is enough.
+        page.click(*game.point(HISTORY_BUTTON))
+        expect(game.wait(lambda: game.shown("HistoryUI"), 5),
                "the history did not open (button: %s)" % game.obj(HISTORY_BUTTON))
         expect(game.settle(), "the history never stopped animating")
         scroll = lambda: game.obj(HISTORY_LIST)["scroll"]
@@ -334,8 +327,8 @@ def desktop_checks(run, browser, url):
         down = scroll()
         page.wheel(wx, wy, -240)
         expect(game.wait(lambda: scroll() < down, 3), "the wheel did not scroll the history up")
-        expect(game.press_until(HISTORY_CLOSE, lambda: not game.shown("HistoryUI")),
-               "the history did not close")
+        page.click(*game.point(HISTORY_CLOSE))
+        expect(game.wait(lambda: not game.shown("HistoryUI"), 5), "the history did not close")
         page.key("Escape", "Escape", 27)
         expect(game.wait(lambda: not game.shown("SettingUI"), 5), "the settings did not close")
 
