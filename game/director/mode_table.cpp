@@ -18,21 +18,14 @@ void StartGame() {
     if (Game* game = Game::I()) game->StartGame();
 }
 
-void HandOverFillGame() {
-    if (FillGame* fill = FillGame::I()) {
-        fill->bubbleDelay = FillGameConfig::bubble_delay;
-        fill->bubbleInterval = FillGameConfig::bubble_itval;
-        fill->dataAssets = FillGameConfig::classes_text;
-        fill->dataFiles = FillGameConfig::classes_files;
-    }
-}
-
-void HandOverBoxPuzGame() {
-    if (BoxPuzGame* box = BoxPuzGame::I()) {
-        box->bubbleDelay = BoxPuzGameConfig::bubble_delay;
-        box->bubbleInterval = BoxPuzGameConfig::bubble_itval;
-        box->dataAssets = BoxPuzGameConfig::classes_text;
-        box->dataFiles = BoxPuzGameConfig::classes_files;
+// The two puzzles take the same settings: their bubbles' timing and their levels.
+template <class Game, class Config>
+void HandOverPuzzle() {
+    if (Game* game = Game::I()) {
+        game->bubbleDelay = Config::bubble_delay;
+        game->bubbleInterval = Config::bubble_itval;
+        game->dataAssets = Config::classes_text;
+        game->dataFiles = Config::classes_files;
     }
 }
 
@@ -50,10 +43,10 @@ void HandOverMusicGame() {
 const std::array<ModeRow, 3> kModes{{
     {GameState::FillGame, "fill_game", &FillGameConfig::start_dialogue_name,
      &FillGameConfig::end_dialogue_name, &TutorialUI::ShowFillGame, &GE::fillGameRoot,
-     &HandOverFillGame, &StartGame<FillGame>, GameState::BoxPuz},
+     &HandOverPuzzle<FillGame, FillGameConfig>, &StartGame<FillGame>, GameState::BoxPuz},
     {GameState::BoxPuz, "box_puz", &BoxPuzGameConfig::start_dialogue_name,
      &BoxPuzGameConfig::end_dialogue_name, &TutorialUI::ShowBoxGame, &GE::boxPuzGameRoot,
-     &HandOverBoxPuzGame, &StartGame<BoxPuzGame>, GameState::Music},
+     &HandOverPuzzle<BoxPuzGame, BoxPuzGameConfig>, &StartGame<BoxPuzGame>, GameState::Music},
     {GameState::Music, "music_game", &MusicGameConfig::start_dialogue_name,
      &MusicGameConfig::end_dialogue_name, &TutorialUI::ShowMusicGame, &GE::musicGameRoot,
      &HandOverMusicGame, &StartGame<MusicGame>, GameState::GameFinish},
