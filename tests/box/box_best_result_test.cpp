@@ -15,13 +15,9 @@ namespace {
 
 using engine::Key;
 
-// p . b . g      three moves right win it
-// . . . . .
-const std::string kCorridor = BoxLevelText({"p1b1g", "11111"}, 3);
-
 struct BoxBestResultTest : BoxSceneTest {
     void Start() {
-        StartBox({kCorridor, kCorridor});
+        StartBox({kBoxCorridor, kBoxCorridor});
         Game().dataFiles = {"levels/box/one.txt", "levels/box/two.txt"};
         ASSERT_TRUE(WaitForBoard());
     }

@@ -21,10 +21,6 @@ namespace {
 
 using engine::Key;
 
-// p . b . g      a walk, then pushes; the box lands on the goal on the third move
-// . . . . .
-const std::string kCorridor = BoxLevelText({"p1b1g", "11111"}, 3);
-
 struct BoxGameSceneTest : BoxSceneTest {
     // How many one-shot copies of the named sound are playing now.
     int Playing(const std::string& sound) {
@@ -141,7 +137,7 @@ TEST_F(BoxGameSceneTest, AHeldKeyRepeatsAfterEachMoveAndADiagonalGoesSideways) {
 }
 
 TEST_F(BoxGameSceneTest, UndoTakesMovesBackSilentlyButNotWhileMovingOrAfterAWin) {
-    StartBox({kCorridor, kCorridor});
+    StartBox({kBoxCorridor, kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(Press(Key::Right));
     ASSERT_TRUE(Press(Key::Right));  // the box to (3, 0)
@@ -173,7 +169,7 @@ TEST_F(BoxGameSceneTest, UndoTakesMovesBackSilentlyButNotWhileMovingOrAfterAWin)
 }
 
 TEST_F(BoxGameSceneTest, NoMoveAfterTheWinSoNoLevelIsSkipped) {
-    StartBox({kCorridor, kCorridor, kCorridor});
+    StartBox({kBoxCorridor, kBoxCorridor, kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(Press(Key::Right));
     ASSERT_TRUE(Press(Key::Right));
@@ -191,7 +187,7 @@ TEST_F(BoxGameSceneTest, NoMoveAfterTheWinSoNoLevelIsSkipped) {
 }
 
 TEST_F(BoxGameSceneTest, RestartIsRefusedWhileAMoveIsAnimated) {
-    StartBox({kCorridor});
+    StartBox({kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(Press(Key::Down));
     run.D().KeyDown(Key::Right);
@@ -206,7 +202,7 @@ TEST_F(BoxGameSceneTest, RestartIsRefusedWhileAMoveIsAnimated) {
 }
 
 TEST_F(BoxGameSceneTest, UnplayableLevelsArePassedOverWithTheirReason) {
-    StartBox({"3\n1\nw\ntime\nb\nbgm", BoxLevelText({"1bg"}), BoxLevelText({"p1g"}), kCorridor});
+    StartBox({"3\n1\nw\ntime\nb\nbgm", BoxLevelText({"1bg"}), BoxLevelText({"p1g"}), kBoxCorridor});
     EXPECT_EQ(BoxState()["classIndex"], 3);
     EXPECT_EQ(run.CountLog("box level 1 of 4 skipped: only 6 lines, the header needs 7"), 1);
     EXPECT_EQ(run.CountLog("box level 2 of 4 skipped: no player ('p') on the board"), 1);

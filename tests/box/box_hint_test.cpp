@@ -55,8 +55,7 @@ TEST_F(BoxHintTest, ASearchBeyondItsBoundSaysSoAndTheBoardPlaysOn) {
 }
 
 TEST_F(BoxHintTest, AHintGoesWithTheNextChangeAndARestartKeepsTheCount) {
-    const std::string corridor = BoxLevelText({"p1b1g", "11111"}, 3);
-    StartBox({corridor});
+    StartBox({kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     AskHint();
     ASSERT_TRUE(Game().ShownHint());

@@ -24,6 +24,12 @@ inline std::string BoxLevelText(const std::vector<std::string>& rows, int bestSt
     return text;
 }
 
+// The corridor most box tests play: a walk, then pushes; the box reaches the goal on the third
+// move, so three moves right win it.
+// p . b . g
+// . . . . .
+inline const std::string kBoxCorridor = BoxLevelText({"p1b1g", "11111"}, 3);
+
 inline box::LevelStart BoxLevel(const std::vector<std::string>& rows) {
     BoxPuzClassData data;
     const auto problem = data.ParseFromData(BoxLevelText(rows));

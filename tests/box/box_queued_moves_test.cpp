@@ -83,8 +83,7 @@ TEST_F(BoxQueuedMovesTest, AFourthPressSettlesTheBoardAtOnceAndIsTheNextMove) {
 }
 
 TEST_F(BoxQueuedMovesTest, MovesStillWaitingAtAWinAreDropped) {
-    const std::string corridor = BoxLevelText({"p1b1g", "11111"}, 3);
-    StartBox({corridor, corridor});
+    StartBox({kBoxCorridor, kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     run.D().PressKey(Key::Right);
     PressWhileTimeStands({Key::Right, Key::Right, Key::Left});  // the left is one too many

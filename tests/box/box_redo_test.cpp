@@ -14,14 +14,10 @@ namespace {
 
 using engine::Key;
 
-// p . b . g      a walk, then pushes; the box lands on the goal on the third move
-// . . . . .
-const std::string kCorridor = BoxLevelText({"p1b1g", "11111"}, 3);
-
 using BoxRedoTest = BoxSceneTest;
 
 TEST_F(BoxRedoTest, MovesTakenBackAreMadeAgainUntilANewMove) {
-    StartBox({kCorridor, kCorridor});
+    StartBox({kBoxCorridor, kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(Press(Key::Right));
     ASSERT_TRUE(Press(Key::Right));  // the box to (3, 0)
@@ -69,7 +65,7 @@ TEST_F(BoxRedoTest, MovesTakenBackAreMadeAgainUntilANewMove) {
 }
 
 TEST_F(BoxRedoTest, ARestartIsTakenBackAndMadeAgain) {
-    StartBox({kCorridor, kCorridor});
+    StartBox({kBoxCorridor, kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     const std::string restart = std::string(kBoxButtons) + "m_btnRestart";
     // At the start a restart changes nothing and is no move.

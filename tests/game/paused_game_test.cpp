@@ -96,15 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, PausedFill,
                                          PausedKey{"skip the bubbles F6", Key::F6}),
                          ByCaseName{});
 
-// p . b . g      a walk, then pushes
-// . . . . .
+// On the corridor (tests/box/box_level_text.h).
 struct PausedBox : BoxSceneTest, ::testing::WithParamInterface<PausedKey> {
     PausedBox() : BoxSceneTest({.cheat = true}) {}
 };
 
 TEST_P(PausedBox, TheKeyChangesNothing) {
-    const std::string level = BoxLevelText({"p1b1g", "11111"}, 3);
-    StartBox({level, level});
+    StartBox({kBoxCorridor, kBoxCorridor});
     ASSERT_TRUE(WaitForBoard());
     ASSERT_TRUE(Press(Key::Right));
     ASSERT_TRUE(Press(Key::Down));
