@@ -164,6 +164,15 @@ engine::Routine LoadSettingFields(LumoConfig& config, const SettingStore& store,
     }
 }
 
+// A loading step between its "<name> loading" and "<name> loaded" lines (the second is written
+// when the step failed too, after the failure's own line).
+void ReportedLoadingStep(engine::Log& log, const std::string& name,
+                         const std::function<void()>& step) {
+    log.Write(name + " loading");
+    RunLoadingStep(log, name, step);
+    log.Write(name + " loaded");
+}
+
 LumoConfig ListFile(engine::Engine& engine, std::string_view file) {
     LumoConfig config(engine);
     config.LoadConfigFromPath(file);
@@ -216,35 +225,25 @@ engine::Routine ResUtils::LoadConfigs(engine::Engine& engine,
         log.Write(std::string(store.stage) + " loaded");
     }
 
-    log.Write("dialogue loading");
-    RunLoadingStep(log, "dialogue", [&] {
+    ReportedLoadingStep(log, "dialogue", [&] {
         DialogueConfig::LoadDialogues(ScriptTexts(config, "dialogue_path", log));
     });
-    log.Write("dialogue loaded");
-    log.Write("bubble dialogue loading");
-    RunLoadingStep(log, "bubble dialogue", [&] {
+    ReportedLoadingStep(log, "bubble dialogue", [&] {
         DialogueConfig::LoadBubbleDialogues(ScriptTexts(config, "bubble_dialogue_path", log));
     });
-    log.Write("bubble dialogue loaded");
 
-    log.Write("dialogue bg loading");
-    RunLoadingStep(log, "dialogue bg", [&] {
+    ReportedLoadingStep(log, "dialogue bg", [&] {
         LumoConfig list = ListFile(engine, "dialogue_bg.txt");
         TextureConfig::LoadBGs(list);
     });
-    log.Write("dialogue bg loaded");
-    log.Write("dialogue figure loading");
-    RunLoadingStep(log, "dialogue figure", [&] {
+    ReportedLoadingStep(log, "dialogue figure", [&] {
         LumoConfig list = ListFile(engine, "dialogue_figure.txt");
         TextureConfig::LoadFigures(list);
     });
-    log.Write("dialogue figure loaded");
-    log.Write("bubble dialogue avatar loading");
-    RunLoadingStep(log, "bubble dialogue avatar", [&] {
+    ReportedLoadingStep(log, "bubble dialogue avatar", [&] {
         LumoConfig list = ListFile(engine, "bubble_avatar.txt");
         TextureConfig::LoadAvatars(list);
     });
-    log.Write("bubble dialogue avatar loaded");
     log.Write("sfx loading");
     std::exception_ptr failure;
     try {
