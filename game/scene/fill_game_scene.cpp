@@ -74,11 +74,18 @@ constexpr Box kButtonsBox{32, 628, 282, 56};
 constexpr float kButtonWidth = 86;
 constexpr float kButtonGap = 12;
 
-// A face is one cell (or one swatch) whatever its picture's resolution; without the picture the
-// board still shows its colours on plain squares, so damaged content stays playable.
-engine::TexturePtr FacePicture(engine::TextureCache& textures) {
-    if (engine::TexturePtr shipped = textures.Load(kFillCellPicture)) return shipped;
-    return textures.FromImage("fill/plainFace", RoundedSquare(kPlainFacePixels));
+// A face is one cell (or one swatch) whatever its picture's resolution; without the picture, or
+// with one that does not decode, the board still shows its colours on plain squares, so damaged
+// content stays playable.
+engine::TexturePtr FacePicture(engine::Engine& engine) {
+    if (engine::TexturePtr shipped = LoadDecoded(engine, kFillCellPicture)) return shipped;
+    return engine.Textures().FromImage("fill/plainFace", RoundedSquare(kPlainFacePixels));
+}
+
+// The ring round a picked colour or a hinted cell marks by shape, so it has a stand-in too.
+engine::TexturePtr RingPicture(engine::Engine& engine) {
+    if (engine::TexturePtr shipped = LoadDecoded(engine, kFillRingPicture)) return shipped;
+    return engine.Textures().FromImage("fill/plainRing", Ring(kPlainFacePixels));
 }
 
 engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
@@ -89,19 +96,19 @@ engine::Object* BuildCellTemplate(engine::Scene& scene, engine::Object* parent,
     collider->size = {1, 1};
     auto* grid = cell->AddComponent<FillGameGrid>();
     engine::Object* face = scene.CreateObject("face", cell);
-    grid->vaildSprite =
-        AddSpriteOfHeight(*face, FacePicture(textures), engine::Color::White(), kFaceOrder, 1);
+    grid->vaildSprite = AddSpriteOfHeight(*face, FacePicture(scene.GetEngine()),
+                                          engine::Color::White(), kFaceOrder, 1);
     // The shine lies on the face, so a hole (whose face is hidden) has none.
     engine::Object* gloss = scene.CreateObject("gloss", face);
     AddSpriteOfHeight(*gloss, textures.Load(kFillCellGlossPicture), engine::Color::White(),
                       kGlossOrder, 1);
     engine::Object* hole = scene.CreateObject("hole", cell);
-    if (engine::TexturePtr recess = textures.Load(kFillHolePicture))
+    if (engine::TexturePtr recess = LoadDecoded(scene.GetEngine(), kFillHolePicture))
         grid->invalidSprite =
             AddSpriteOfHeight(*hole, std::move(recess), engine::Color::White(), kHoleOrder, 1);
     else
         grid->invalidSprite =
-            AddSpriteOfHeight(*hole, FacePicture(textures), kHoleColor, kHoleOrder, 1);
+            AddSpriteOfHeight(*hole, FacePicture(scene.GetEngine()), kHoleColor, kHoleOrder, 1);
     engine::Object* symbol = scene.CreateObject("symbol", cell);
     // The picture is set per colour; the pixels per unit make a symbol half a cell.
     grid->symbolSprite = AddSprite(*symbol, nullptr, engine::Color::White(), kSymbolOrder,
@@ -143,12 +150,14 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
               palette::kPanel, kFrameOrder, kFramePixelsPerUnit);
 }
 
-// The cell's shine over a swatch, under its symbol and untouched by its tint.
+// The cell's shine over a swatch, under its symbol and untouched by its tint; none without its
+// picture, as an image without a picture would cover the swatch.
 void AddGlossImage(engine::Scene& scene, engine::Object& swatch, engine::TextureCache& textures) {
+    engine::TexturePtr shine = textures.Load(kFillCellGlossPicture);
+    if (!shine) return;
     engine::Object* gloss = scene.CreateObject("gloss", &swatch);
     Stretch(*gloss);
-    gloss->AddComponent<engine::UiImage>(textures.Load(kFillCellGlossPicture),
-                                         engine::Color::White(), false);
+    gloss->AddComponent<engine::UiImage>(std::move(shine), engine::Color::White(), false);
 }
 
 void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
@@ -156,20 +165,20 @@ void BuildColorItemTemplate(engine::Scene& scene, engine::Object* paletteRoot,
     // A palette button is a cell's face, so the colour to pick looks like the cells it paints.
     engine::UiImage* swatch =
         MakeImage(scene, paletteRoot, "m_itemColor", {0, 0, kSwatchSize, kSwatchSize},
-                  engine::Color::White(), FacePicture(textures));
+                  engine::Color::White(), FacePicture(scene.GetEngine()));
     engine::Object& item = swatch->GetObject();
     auto* button = item.AddComponent<engine::Button>();
     button->SetTargetGraphic(swatch);
     engine::Object* ring = scene.CreateObject("m_goSelected", &item);
     Stretch(*ring, -6, -6, -6, -6);
-    ring->AddComponent<engine::UiImage>(textures.Load(kFillRingPicture), palette::kText, false);
+    ring->AddComponent<engine::UiImage>(RingPicture(scene.GetEngine()), palette::kText, false);
     ring->SetActive(false);
     AddGlossImage(scene, item, textures);
     AddSymbolImage(scene, item, kSwatchSize);
     // A hinted colour: a wider ring in the accent colour, outside the picked one.
     engine::Object* hint = scene.CreateObject("m_goHint", &item);
     Stretch(*hint, -12, -12, -12, -12);
-    hint->AddComponent<engine::UiImage>(textures.Load(kFillRingPicture), palette::kAccent, false);
+    hint->AddComponent<engine::UiImage>(RingPicture(scene.GetEngine()), palette::kAccent, false);
     hint->SetActive(false);
     item.SetActive(false);
 }
@@ -182,7 +191,7 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
     MakeStepPanel(scene, root, "计分板背景", kScoreBox, "剩余步数", "m_lblRemainStep");
 
     engine::UiImage* target = MakeImage(scene, root, "m_imgFinalColor", kFinalSwatchBox,
-                                        engine::Color::White(), FacePicture(textures));
+                                        engine::Color::White(), FacePicture(scene.GetEngine()));
     AddGlossImage(scene, target->GetObject(), textures);
     AddSymbolImage(scene, target->GetObject(), kFinalSwatchBox.w);
     MakeLabel(scene, root, "finalCaption", kFinalCaptionBox, "目标颜色", 24, palette::kText,
@@ -250,8 +259,7 @@ void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool 
     engine::Object* cellTemplate = BuildCellTemplate(scene, gameObject, textures);
     engine::Object* kavo = BuildKavo(scene, gameObject, textures);
     engine::Object* hintMarker = scene.CreateObject("hintMarker", board);
-    AddSpriteOfHeight(*hintMarker, textures.Load(kFillRingPicture), palette::kAccent, kHintOrder,
-                      1);
+    AddSpriteOfHeight(*hintMarker, RingPicture(scene.GetEngine()), palette::kAccent, kHintOrder, 1);
     hintMarker->SetActive(false);
 
     auto* game = gameObject->AddComponent<FillGame>();

@@ -1,7 +1,9 @@
 #include "game/scene/scene_sprites.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/scene/object.h"
 
 namespace lumo {
@@ -19,6 +21,18 @@ engine::SpriteRenderer* AddSpriteOfHeight(engine::Object& object, engine::Textur
     const float pixels = sprite->LocalSize().y;
     if (pixels > 0) sprite->SetPixelsPerUnit(pixels / height);
     return sprite;
+}
+
+engine::TexturePtr LoadDecoded(engine::Engine& engine, std::string_view picture) {
+    engine::TexturePtr texture = engine.Textures().Load(picture);
+    if (!texture) return nullptr;
+    const bool undecoded = !texture->encoded.empty();
+    std::string reason;
+    const engine::Image& pixels = texture->Pixels(&reason);
+    if (pixels.w > 0 && pixels.h > 0) return texture;
+    if (undecoded)
+        engine.GetLog().Write("image unreadable: " + texture->name + " (" + reason + ")");
+    return nullptr;
 }
 
 }  // namespace lumo

@@ -18,6 +18,7 @@
 #include "game/scene/fill_game_scene.h"
 #include "game/scene/palette.h"
 #include "game/scene/scene_pictures.h"
+#include "game/scene/scene_sprites.h"
 #include "game/scene/scene_widgets.h"
 
 namespace lumo {
@@ -55,7 +56,8 @@ void MakeBoardPicture(engine::Scene& scene, engine::Object* parent,
     };
     // The symbols are shown or hidden each time the page comes up.
     auto* symbols = board->AddComponent<FillTutorialBoard>();
-    const engine::TexturePtr face = textures.Load(kFillCellPicture);
+    // A face that does not decode leaves plain squares in the cells' colours.
+    const engine::TexturePtr face = LoadDecoded(scene.GetEngine(), kFillCellPicture);
     const engine::TexturePtr gloss = textures.Load(kFillCellGlossPicture);
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {

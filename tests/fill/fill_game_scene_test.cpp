@@ -67,6 +67,10 @@ TEST_F(FillGameInScene, WithoutItsPicturesTheBoardShowsPlainFacesAndHoles) {
     // A hole is dark, never the white that a missing colour shows.
     EXPECT_LT(Game().gridList[2]->invalidSprite->GetColor().r, 0.2f);
     EXPECT_FALSE(run.EntryOf(cell + "0/face/gloss")["image"].is_string());
+    // A palette button keeps its colour (no shine image to cover it) and its ring's shape.
+    const std::string button = std::string(kPalette) + "0";
+    EXPECT_TRUE(run.EntryOf(button + "/gloss").is_null());
+    EXPECT_EQ(run.EntryOf(button + "/m_goSelected")["image"], "fill/plainRing");
 }
 
 TEST_F(FillGameInScene, HolesAndCellsOfThePickedColourCostNoStep) {
