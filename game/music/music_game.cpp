@@ -151,7 +151,8 @@ engine::Vec3 MusicGame::GetPosition(float arriveTimestamp) const {
 void MusicGame::OnUpdate() {
     const bool screenPress = mobileClick;
     mobileClick = false;
-    if (musicBeatFinished || !data) return;
+    // A paused chart stands still: it takes no press, and its cheat key waits like the puzzles'.
+    if (musicBeatFinished || !data || GE::GamePaused()) return;
 
     const engine::InputState& input = GetEngine().Input();
     GE* ge = GE::I();

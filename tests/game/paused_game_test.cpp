@@ -1,6 +1,6 @@
 // Nothing in a paused game changes: while the settings window is open over a puzzle (the game
 // clock stopped), neither the puzzles' keys (moves, undo, redo) nor cheat mode's level keys act,
-// and none of them is kept for after.
+// and none of them is kept for after. The rhythm game's press and its cheat key wait the same way.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,11 @@
 #include "game/basic/yield_operation_handle.h"
 #include "game/director/ge.h"
 #include "game/menu/setting_ui.h"
+#include "game/menu/tutorial_ui.h"
+#include "game/music/beat_entity.h"
 #include "tests/box/box_scene_fixture.h"
 #include "tests/fill/fill_scene_fixture.h"
+#include "tests/music/music_scene_fixture.h"
 #include "tests/support/param_names.h"
 
 namespace lumo::test {
@@ -120,6 +123,45 @@ INSTANTIATE_TEST_SUITE_P(
                     PausedKey{"move left", Key::Left}, PausedKey{"undo Z", Key::Z},
                     PausedKey{"redo Y", Key::Y}, PausedKey{"skip the bubbles F6", Key::F6}),
     ByCaseName{});
+
+// Escape cannot pause the rhythm game (the chart and its music would drift apart) and its screen
+// has no settings button, so the settings are opened here as the puzzles' settings buttons open
+// them: a paused chart must take neither a press nor the key that ends it.
+struct PausedRhythm : MusicSceneTest, ::testing::WithParamInterface<PausedKey> {
+    PausedRhythm() : MusicSceneTest({.cheat = true}) {}
+};
+
+TEST_P(PausedRhythm, TheKeyChangesNothing) {
+    // The story's way in: the chapter button, the start dialogue and the tutorial page.
+    run.Boot();
+    run.Click("MenuUI/root/cheat/m_btnMusicGame");
+    ASSERT_TRUE(run.StepUntil([] { return GameRun::DialogueShown(); }, 5));
+    ASSERT_TRUE(run.FinishDialogue());
+    ASSERT_TRUE(run.StepUntil([] { return TutorialUI::I() && TutorialUI::I()->IsShown(); }, 5));
+    run.Click("TutorialUI/root/bg/m_btnClose");
+    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    // The first beat stands in the hit zone: a press now would hit it.
+    StepUntilDue(DueTimes().front());
+    ASSERT_FALSE(Game().beats.empty());
+    ASSERT_TRUE(Game().triggerBounds.Contains(Game().beats.front()->GetObject().Position()));
+    run.D().PressKey(Key::Escape);
+    ASSERT_FALSE(SettingUI::I()->IsShown()) << "Escape pauses the rhythm game after all";
+    SettingUI::I()->Show();
+    ASSERT_TRUE(GE::GamePaused());
+    const nlohmann::json before = State();
+    run.D().PressKey(GetParam().key);
+    run.Step(10);
+    EXPECT_EQ(State(), before);
+    SettingUI::I()->Close();
+    run.Step(1);
+    EXPECT_EQ(State()["state"], "Music0") << "the key was kept for after the pause";
+    EXPECT_EQ(State()["hits"], 0) << "the press was kept for after the pause";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PausedRhythm,
+                         testing::Values(PausedKey{"end the chart F1", Key::F1},
+                                         PausedKey{"press Space", Key::Space}),
+                         ByCaseName{});
 
 }  // namespace
 }  // namespace lumo::test
