@@ -103,6 +103,7 @@ void BoxPuzGame::LoadClass(int index) {
     slides_.clear();
     queued_.clear();
     moving_ = false;
+    slideArrives_ = false;
 
     const int count = static_cast<int>(dataAssets.size());
     if (count == 0) {
@@ -361,8 +362,9 @@ engine::Routine BoxPuzGame::MoveRoutine(box::Move move) {
     PlaySfx(BoxPuzGameConfig::move_sfx_name);
     if (move.kind == box::MoveKind::Push) PlaySfx(BoxPuzGameConfig::push_sfx_name);
     PlanSlides();
+    slideArrives_ = move.arrives;
     co_await SlideRoutine();
-    if (move.arrives) PlaySfx(BoxPuzGameConfig::arrive_sfx_name);
+    if (std::exchange(slideArrives_, false)) PlaySfx(BoxPuzGameConfig::arrive_sfx_name);
     EndMove();
 }
 
@@ -401,7 +403,8 @@ void BoxPuzGame::SettleAtOnce() {
     moveRoutine_.Stop();
     PlaceSlides(1);
     slides_.clear();
-    bool arrives = false;
+    // The stopped slide's own box arrives now too.
+    bool arrives = std::exchange(slideArrives_, false);
     while (!queued_.empty() && !box::IsWon(board_, play_.pieces)) {
         const box::Cell direction = queued_.front();
         queued_.pop_front();

@@ -162,8 +162,9 @@ class BoxPuzGame : public SceneSingleton<BoxPuzGame> {
     engine::RoutineHandle winRoutine_;
     std::optional<engine::Vec2> touchStart_;
     box::BoxHinter hinter_;
-    bool moving_ = false;       // a move, or one taken back, slides
-    double lastMoveAt_ = -1e9;  // game clock seconds when the latest slide began
+    bool moving_ = false;        // a move, or one taken back, slides
+    bool slideArrives_ = false;  // the sliding move brings a box onto a goal: its sound is due
+    double lastMoveAt_ = -1e9;   // game clock seconds when the latest slide began
     std::deque<box::Cell> queued_;
     std::vector<Slide> slides_;
     std::optional<box::BoxHint> shownHint_;  // layout point where a touch on the board began

@@ -22,16 +22,6 @@ namespace {
 using engine::Key;
 
 struct BoxGameSceneTest : BoxSceneTest {
-    // How many one-shot copies of the named sound are playing now.
-    int Playing(const std::string& sound) {
-        int n = 0;
-        ClipRef clip = ResUtils::LoadSFX(sound);
-        for (auto& child : GE::I()->GetObject().Children())
-            if (child->Name() == "sfxTemplate" && child->ActiveSelf())
-                if (auto* source = child->GetComponent<engine::AudioSource>())
-                    if (source->Clip() == clip) ++n;
-        return n;
-    }
     engine::Vec2 CellOnScreen(int x, int y) {
         const engine::Vec2 local = Game().GetGridPos(x, y);
         return run.E().MainCamera()->WorldToScreen(

@@ -1,14 +1,17 @@
 // Key presses while a box move slides: up to three wait and are all made, in the order pressed,
 // each one shortening the slide under way; a fourth settles the board at once and becomes the
-// next move; moves still waiting when the level is won are dropped.
+// next move; moves still waiting when the level is won are dropped. A box that reaches a goal in
+// the moves the fourth press settles still sounds its arrival, once.
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/box/box_scene_fixture.h"
+#include "tests/support/param_names.h"
 
 namespace lumo::test {
 namespace {
@@ -99,6 +102,68 @@ TEST_F(BoxQueuedMovesTest, MovesStillWaitingAtAWinAreDropped) {
     EXPECT_EQ(BoxState()["step"], 0);
     EXPECT_EQ(BoxState()["player"], CellAt(0, 0));
 }
+
+struct SettledArrival {
+    std::string name;
+    std::vector<std::string> rows;
+    Key sliding;               // the move under way
+    std::vector<Key> waiting;  // three presses behind it
+    Key fourth;                // the press that settles the board
+    nlohmann::json boxes;      // where the boxes end
+    bool won;
+};
+void PrintTo(const SettledArrival& c, std::ostream* os) {
+    *os << c.name;
+}
+
+struct BoxSettledArrival : BoxQueuedMovesTest, ::testing::WithParamInterface<SettledArrival> {};
+
+TEST_P(BoxSettledArrival, TheArrivalSoundsOnceWhenAFourthPressSettlesTheBoard) {
+    const SettledArrival& c = GetParam();
+    StartBox({BoxLevelText(c.rows, 9), BoxLevelText(c.rows, 9)});
+    ASSERT_TRUE(WaitForBoard());
+    run.D().PressKey(c.sliding);
+    ASSERT_TRUE(Game().freezeInput);
+    run.E().GetTime().timeScale = 0.001f;
+    for (Key key : c.waiting) run.D().PressKey(key);
+    ASSERT_EQ(Queued(), 3);
+    ASSERT_EQ(Playing("arrive"), 0) << "no box has arrived yet";
+    // In the frame of the fourth press, before a win can lead on to the next level.
+    run.D().KeyDown(c.fourth);
+    EXPECT_EQ(Playing("arrive"), 1);
+    EXPECT_EQ(BoxState()["boxes"], c.boxes);
+    EXPECT_EQ(BoxState()["gameEnd"].get<bool>(), c.won);
+    run.D().KeyUp(c.fourth);
+    run.E().GetTime().timeScale = 1;
+}
+
+// The second box of the first two rooms keeps them from being won.
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, BoxSettledArrival,
+    testing::Values(SettledArrival{"the sliding push arrives",
+                                   {"pbg11", "11111", "1b1g1"},
+                                   Key::Right,
+                                   {Key::Down, Key::Left, Key::Up},
+                                   Key::Down,
+                                   nlohmann::json::array({BoxSceneTest::CellAt(2, 0),
+                                                          BoxSceneTest::CellAt(1, 2)}),
+                                   false},
+                    SettledArrival{"the sliding push wins",
+                                   {"pbg1", "1111"},
+                                   Key::Right,
+                                   {Key::Down, Key::Left, Key::Up},
+                                   Key::Down,
+                                   nlohmann::json::array({BoxSceneTest::CellAt(2, 0)}),
+                                   true},
+                    SettledArrival{"a waiting push arrives",
+                                   {"p1bg1", "11111", "1b1g1"},
+                                   Key::Right,
+                                   {Key::Right, Key::Down, Key::Left},
+                                   Key::Up,
+                                   nlohmann::json::array({BoxSceneTest::CellAt(3, 0),
+                                                          BoxSceneTest::CellAt(1, 2)}),
+                                   false}),
+    ByCaseName{});
 
 }  // namespace
 }  // namespace lumo::test

@@ -1,7 +1,8 @@
 #pragma once
 // The box game's tests on the real game scene (the shared ModeSceneTest), booted from the small
 // fixture content of tests/fixtures/box, with the words the box tests speak: start the game on
-// given levels, press a direction, wait for the board, read the game's dumped state.
+// given levels, press a direction, wait for the board, read the game's dumped state, count the
+// sounds playing.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/key.h"
 #include "game/box/box_puz_game.h"
 #include "game/box/box_puz_grid.h"
 #include "game/box/box_puz_player.h"
+#include "game/config/res_utils.h"
 #include "game/config/setting_stores.h"
+#include "game/director/ge.h"
 #include "tests/box/box_level_text.h"
 #include "tests/support/mode_scene_test.h"
 
@@ -55,6 +59,16 @@ struct BoxSceneTest : ModeSceneTest {
         return clicked && WaitForBoard();
     }
     nlohmann::json BoxState() { return run.StateOf(kBoxGame); }
+    // How many one-shot copies of the named sound are playing now.
+    int Playing(const std::string& sound) {
+        int n = 0;
+        ClipRef clip = ResUtils::LoadSFX(sound);
+        for (auto& child : GE::I()->GetObject().Children())
+            if (child->Name() == "sfxTemplate" && child->ActiveSelf())
+                if (auto* source = child->GetComponent<engine::AudioSource>())
+                    if (source->Clip() == clip) ++n;
+        return n;
+    }
     static nlohmann::json CellAt(int x, int y) { return nlohmann::json::array({x, y}); }
 };
 
