@@ -8,6 +8,7 @@ FillHint NextFillHint(const LevelState& state, const std::vector<int>& palette,
                       std::chrono::steady_clock::duration bound) {
     FillSolveLimits limits;
     limits.stop = StopAfter(bound);
+    limits.maxDepth = state.remainStep;
     const FillSolveResult result =
         SolveFillBoard(state.board, state.width, state.height, state.finalColor, palette, limits);
     switch (result.status) {
@@ -17,6 +18,8 @@ FillHint NextFillHint(const LevelState& state, const std::vector<int>& palette,
         case FillSolveStatus::Unwinnable:
             return {HintStatus::CannotWin, {}};
         case FillSolveStatus::NotProven:
+            // Every sequence of fills the steps left allow was tried, and none wins.
+            if (result.lowerBound > state.remainStep) return {HintStatus::CannotWin, {}};
             break;
     }
     return {HintStatus::OutOfTime, {}};

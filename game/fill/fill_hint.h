@@ -15,8 +15,8 @@ struct FillHint {
     FillMove move;  // when found: the cell to click and the colour to pour
 };
 
-// `palette` is what the player can pick. Steps left do not matter: the hint shows the shortest
-// win even when it is longer than the steps that are left.
+// `palette` is what the player can pick. Only wins within the steps left count: a board that
+// needs more fills than are left can no longer be won, and the hint says so.
 FillHint NextFillHint(const LevelState& state, const std::vector<int>& palette,
                       std::chrono::steady_clock::duration bound);
 

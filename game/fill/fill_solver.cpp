@@ -172,6 +172,7 @@ FillSolveResult SolveFillBoard(const std::vector<int>& board, int width, int hei
     // one until none is left.
     Search search(width, height, finalColor, palette, limits);
     int budget = LowerBound(FindRegions(board, width, height), finalColor);
+    result.lowerBound = budget;
     for (; budget <= limits.maxDepth; ++budget) {
         result.lowerBound = budget;
         if (search.Within(board, budget)) {
@@ -180,6 +181,7 @@ FillSolveResult SolveFillBoard(const std::vector<int>& board, int width, int hei
             break;
         }
         if (search.stopped_) break;
+        result.lowerBound = budget + 1;  // every sequence of `budget` fills has been tried
     }
     result.nodes = search.nodes_;
     return result;

@@ -26,7 +26,9 @@ enum class FillSolveStatus {
 struct FillSolveResult {
     FillSolveStatus status = FillSolveStatus::NotProven;
     std::vector<FillMove> moves;
-    int lowerBound = 0;       // the fewest fills that can still win, as far as the search got
+    // The fewest fills that can still win, as far as the search got: past maxDepth when every
+    // sequence up to it has been tried.
+    int lowerBound = 0;
     std::uint64_t nodes = 0;  // boards looked at
 };
 

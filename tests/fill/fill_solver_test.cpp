@@ -93,6 +93,33 @@ TEST(FillSolver, MatchesBruteForceOnRandomSmallBoards) {
     }
 }
 
+// Below its optimum a depth limit finds no win and says how many fills the board needs at least:
+// from the bound alone (three wrong colours need three fills), or from having tried every pair
+// of single fills (the two parts split by holes, whose bound is one).
+TEST(FillSolver, ADepthLimitBelowTheOptimumFindsNoWinAndGivesTheFewestPast) {
+    struct Case {
+        std::vector<int> board;
+        int finalColor;
+        int maxDepth;
+        int lowerBound;
+    };
+    for (const Case& c : {Case{{1, 2, 3, 4}, 4, 1, 3}, Case{{2, 1, 0, 1, 2}, 1, 1, 2}}) {
+        const int width = static_cast<int>(c.board.size());
+        const int finalColor = c.finalColor;
+        FillSolveLimits limits;
+        limits.maxDepth = c.maxDepth;
+        const FillSolveResult r =
+            SolveFillBoard(c.board, width, 1, finalColor, PaletteFromGrid(c.board), limits);
+        EXPECT_EQ(r.status, FillSolveStatus::NotProven);
+        EXPECT_TRUE(r.moves.empty());
+        EXPECT_EQ(r.lowerBound, c.lowerBound);
+        limits.maxDepth = c.lowerBound;
+        EXPECT_EQ(
+            SolveFillBoard(c.board, width, 1, finalColor, PaletteFromGrid(c.board), limits).status,
+            FillSolveStatus::Solved);
+    }
+}
+
 TEST(FillSolver, StopsAtItsNodeLimitWithoutClaimingAnOptimum) {
     std::vector<int> board(64);
     for (std::size_t i = 0; i < board.size(); ++i)
