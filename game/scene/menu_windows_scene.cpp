@@ -32,11 +32,14 @@ using engine::VerticalAlign;
 constexpr float kMenuButtonWidth = 300;
 constexpr float kMenuButtonHeight = 54;
 constexpr float kMenuButtonStep = 68;
-// With the phone controls the buttons are a fingertip tall; the columns start 20 units higher and
-// reach the bottom of the screen, and each first button still covers where it stood.
+// With the phone controls the buttons are a fingertip tall. The left column then starts higher,
+// its rows from the second on level with the chapter buttons', so that its last button keeps
+// the chapter column's margin above the bottom edge; the title and its line move up to make
+// room. The start and gallery buttons still cover the middle of where they stand without.
 constexpr float kTouchMenuButtonHeight = 82;
 constexpr float kTouchMenuButtonStep = 88;
-constexpr float kTouchMenuTop = 280;
+constexpr float kTouchMenuTop = 258;
+constexpr float kTouchTitleLift = 24;
 constexpr float kChapterCardHeight = 364;
 constexpr float kTouchChapterCardHeight = 440;
 constexpr engine::Seconds kShowLength = 0.3;
@@ -138,8 +141,9 @@ engine::Animator* BuildMenuUI(engine::Scene& scene, engine::Object* menuRoot, bo
     engine::Object* root = MakeWindowRoot(scene, window);
     MakeCover(scene, root, "shade", {0, 0, 0, 0.25f});
     MakeImage(scene, root, "side", {0, 0, 560, 720}, palette::kShade);
-    MakeLabel(scene, root, "title", {96, 100, 460, 120}, "Lumo", 104, palette::kText);
-    MakeLabel(scene, root, "subtitle", {104, 236, 460, 40}, "颜色、箱子与节拍的小故事", 26,
+    const float lift = touch ? kTouchTitleLift : 0;
+    MakeLabel(scene, root, "title", {96, 100 - lift, 460, 120}, "Lumo", 104, palette::kText);
+    MakeLabel(scene, root, "subtitle", {104, 236 - lift, 460, 40}, "颜色、箱子与节拍的小故事", 26,
               palette::kTextSoft);
 
     const float height = touch ? kTouchMenuButtonHeight : kMenuButtonHeight;
