@@ -1,16 +1,21 @@
-// The main menu as laid out on the bundled content: its buttons keep clear of the screen's edges
-// and of the title's line, with and without the phone controls.
+// The main menu as laid out and drawn on the bundled content: its buttons keep clear of the
+// screen's edges and of the title's line, with and without the phone controls, and the chapter
+// card shows the backdrop behind it evenly, with no shape of the picture as a band across it.
+// With LUMO_SCREENSHOT_DIR set, the drawn menu is also written there (screen_pictures.h).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "engine/media/image.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/game_run.h"
 #include "tests/support/param_names.h"
+#include "tests/support/screen_pictures.h"
 
 namespace lumo::test {
 namespace {
@@ -64,6 +69,30 @@ INSTANTIATE_TEST_SUITE_P(Layouts, MenuLayout,
                          testing::Values(MenuLayoutCase{"desktop", false},
                                          MenuLayoutCase{"phone", true}),
                          ByCaseName{});
+
+TEST(MenuScreen, TheChapterCardShowsTheBackdropWithoutABand) {
+    GameRun run(SceneOptions{.cheat = true}, kBundled);
+    ScreenPictures pictures{run};
+    if (!pictures.renderer) GTEST_SKIP() << "no offscreen renderer";
+    run.Boot();
+    run.Seconds(1);
+    std::optional<engine::Image> frame = pictures.Shoot("menu_chapters");
+    ASSERT_TRUE(frame);
+    // The card's margins left and right of the buttons, over the first two chapters: the sky
+    // and the sea behind are level, so each row must be drawn alike on both sides.
+    const engine::Rect card = RectOf(run, "MenuUI/root/chapterCard");
+    const engine::Rect first = RectOf(run, "MenuUI/root/cheat/m_btnFillGame");
+    const engine::Rect second = RectOf(run, "MenuUI/root/cheat/m_btnBoxPuz");
+    const int left = static_cast<int>((card.x + first.x) / 2);
+    const int right = static_cast<int>((first.x + first.w + card.x + card.w) / 2);
+    auto pixel = [&frame](int x, int y) {
+        return &frame->rgba[static_cast<std::size_t>((y * frame->w + x) * 4)];
+    };
+    for (int y = static_cast<int>(first.y); y < static_cast<int>(second.y + second.h); ++y)
+        for (int channel = 0; channel < 3; ++channel)
+            ASSERT_NEAR(pixel(left, y)[channel], pixel(right, y)[channel], 3)
+                << "row " << y << ", x " << left << " against x " << right;
+}
 
 }  // namespace
 }  // namespace lumo::test
