@@ -12,6 +12,8 @@
 #include "engine/ui/label.h"
 #include "game/basic/base_window.h"
 #include "game/basic/hint_search.h"
+#include "game/basic/text_fit.h"
+#include "game/basic/text_scale.h"
 #include "game/menu/setting_ui.h"
 #include "game/menu/window_widgets.h"
 
@@ -29,6 +31,10 @@ class PuzzleWindow : public BaseWindowGeneric<T> {
     engine::Ref<engine::Label> m_lblBest;      // the best result, shown on a win
     engine::Ref<engine::Label> m_lblHints;     // "提示 N", on the step panel
     engine::Ref<engine::Label> m_lblHintNote;  // what the hint shown says
+    // The hint's words: set smaller, down to the smallest, where a note would not fit its box
+    // (the fill game's one line above its buttons holds the cannot-win note only so).
+    static constexpr int kHintNoteFontSize = 18;
+    static constexpr int kHintNoteFontSizeSmallest = 14;
 
     void ShowBest(const std::string& caption) { ShowLabelText(m_lblBest.Get(), &caption); }
     void HideBest() { ShowLabelText(m_lblBest.Get(), nullptr); }
@@ -81,6 +87,9 @@ class PuzzleWindow : public BaseWindowGeneric<T> {
                                  : status == HintStatus::CannotWin ? kHintCannotWinNote
                                                                    : kHintOutOfTimeNote;
         ShowLabelText(m_lblHintNote.Get(), &note);
+        if (m_lblHintNote)
+            ShrinkLabelToFit(*m_lblHintNote, ScaledSize(this->GetEngine(), kHintNoteFontSize),
+                             kHintNoteFontSizeSmallest);
     }
     void HideHintNote() { ShowLabelText(m_lblHintNote.Get(), nullptr); }
 };

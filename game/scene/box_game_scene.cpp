@@ -124,7 +124,8 @@ void BuildBoxPuzGameUI(engine::Scene& scene, engine::Object* boxPuzGameRoot, boo
 
     // The best result, under the step count, from a win until the next level.
     MakeHiddenLabel(scene, root, "m_lblBest", kBestBox, 20, palette::kText);
-    MakeHiddenLabel(scene, root, "m_lblHintNote", kHintNoteBox, 18, palette::kAccent);
+    MakeHiddenLabel(scene, root, "m_lblHintNote", kHintNoteBox, BoxPuzGameUI::kHintNoteFontSize,
+                    palette::kAccent);
 
     engine::Object* buttons =
         MakeRect(scene, root, "buttons", touch ? kTouchButtonsBox : kButtonsBox);

@@ -211,8 +211,8 @@ void BuildFillGameUI(engine::Scene& scene, engine::Object* fillGameRoot,
     MakeHiddenLabel(scene, root, "m_lblBest", kBestBox, 18, palette::kText);
     // What a hint says, under the palette; with the taller touch buttons there, under the steps
     // left, where the best result is shown only once a hint has gone with the winning fill.
-    MakeHiddenLabel(scene, root, "m_lblHintNote", touch ? kBestBox : kHintNoteBox, 18,
-                    palette::kAccent);
+    MakeHiddenLabel(scene, root, "m_lblHintNote", touch ? kBestBox : kHintNoteBox,
+                    FillGameUI::kHintNoteFontSize, palette::kAccent);
 
     engine::Object* history = MakeRect(scene, root, "history", historyBox);
     MakeButtonGrid(scene, history,

@@ -1,6 +1,7 @@
 // The fill game's hint through the real scene counts the steps left: a win that needs more fills
 // than are left is no win, so the hint then rings no cell, counts no hint and says the board can
-// no longer be won from here; with enough steps it shows the next fill.
+// no longer be won from here; with enough steps it shows the next fill. Either note stays in its
+// box.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/rect_transform.h"
 #include "game/basic/hint_search.h"
+#include "game/basic/text_fit.h"
 #include "game/fill/fill_game_ui.h"
 #include "tests/fill/fill_scene_fixture.h"
 #include "tests/support/param_names.h"
@@ -23,12 +26,14 @@ struct StepsLeftCase {
     int budget;
     std::vector<std::pair<int, int>> fills;  // (colour, cell) poured before the hint
     HintStatus status;
+    bool mobileInput = false;  // the phone's layout puts the note under the steps left
 };
 void PrintTo(const StepsLeftCase& c, std::ostream* os) {
     *os << c.name;
 }
 
 struct FillHintStepsLeft : FillSceneFixture, ::testing::WithParamInterface<StepsLeftCase> {
+    FillHintStepsLeft() : FillSceneFixture(SceneOptions{.mobileInput = GetParam().mobileInput}) {}
     // The palette position of `color`.
     int PaletteOf(int color) {
         const std::vector<int>& palette = FillGameUI::I()->m_colorList;
@@ -55,21 +60,29 @@ TEST_P(FillHintStepsLeft, TheHintShowsOnlyAWinWithinTheStepsLeft) {
     const bool found = c.status == HintStatus::Found;
     EXPECT_EQ(Game().hintMarker->ActiveSelf(), found);
     EXPECT_EQ(FillState()["hintsUsed"], found ? 1 : 0);
-    const std::string note = FillGameUI::I()->m_lblHintNote->Text();
+    engine::Label& label = *FillGameUI::I()->m_lblHintNote;
     if (found)
-        EXPECT_NE(note, kHintCannotWinNote);
+        EXPECT_NE(label.Text(), kHintCannotWinNote);
     else
-        EXPECT_EQ(note, kHintCannotWinNote);
+        EXPECT_EQ(label.Text(), kHintCannotWinNote);
+    // The words stay in their box, clear of the buttons under it.
+    const engine::Vec2 needed = NeededSize(label, label.FontSize());
+    const engine::Rect box = label.GetObject().GetComponent<engine::RectTransform>()->LayoutRect();
+    EXPECT_GT(needed.y, 0) << "no font to measure with";
+    EXPECT_LE(needed.y, box.h) << label.Text() << " at " << label.FontSize();
+    EXPECT_LE(needed.x, box.w) << label.Text() << " at " << label.FontSize();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Budgets, FillHintStepsLeft,
-    testing::Values(StepsLeftCase{"three steps for three fills", 3, {}, HintStatus::Found},
-                    StepsLeftCase{"two steps for three fills", 2, {}, HintStatus::CannotWin},
-                    // 1 2 3 4 becomes 2 2 3 4: two fills, two steps left.
-                    StepsLeftCase{"a good fill spent", 3, {{2, 0}}, HintStatus::Found},
-                    // 1 2 3 4 becomes 1 2 3 1: still three fills, two steps left.
-                    StepsLeftCase{"a wasted fill spent", 3, {{1, 3}}, HintStatus::CannotWin}),
+    testing::Values(
+        StepsLeftCase{"three steps for three fills", 3, {}, HintStatus::Found},
+        StepsLeftCase{"two steps for three fills", 2, {}, HintStatus::CannotWin},
+        // 1 2 3 4 becomes 2 2 3 4: two fills, two steps left.
+        StepsLeftCase{"a good fill spent", 3, {{2, 0}}, HintStatus::Found},
+        // 1 2 3 4 becomes 1 2 3 1: still three fills, two steps left.
+        StepsLeftCase{"a wasted fill spent", 3, {{1, 3}}, HintStatus::CannotWin},
+        StepsLeftCase{"two steps for three fills on a phone", 2, {}, HintStatus::CannotWin, true}),
     ByCaseName{});
 
 }  // namespace
