@@ -37,7 +37,7 @@ std::variant<AppOptions, ParseExit> ParseAppOptions(int argc, char** argv) {
     cli.add_option("--startup-marks", o.startupMarks,
                    "In a window, write to this file when each moment of the start came (window, "
                    "renderer, scene built, first frame, loading done, menu taking clicks, still), "
-                   "in milliseconds");
+                   "in milliseconds and in the main thread's processor time");
     cli.add_option("--size", size,
                    "Output size WxH (window or headless picture), default 1280x720");
     std::string renderer = "auto";

@@ -164,14 +164,23 @@ int RunWindowed(const AppOptions& o) {
     LogCompletedStores(engine);
     engine.GetLog().Write("drawing with " + renderer->Choice());
     marks.Mark("engine");
-    if (std::optional<engine::Image> icon = LoadAppIcon(options.assetsRoot)) window->SetIcon(*icon);
-    marks.Mark("icon");
-    auto audio = SdlAudioOutput::Open(error);
-    if (!audio) engine.GetLog().Write("no sound device (" + error + "); playing silently");
-    marks.Mark("sound device");
     engine.AttachWindow(window.get());
     engine.AttachRenderer(renderer.get());
-    if (audio) engine.AttachAudioOutput(audio.get(), SdlAudioOutput::kTargetQueuedFrames);
+    // The sound device and the window's icon come after the first frame: neither is needed to
+    // draw it, and opening a real sound device can take longer than the frame itself. Nothing
+    // plays before the menu, and until then the mixer keeps time on its own.
+    std::unique_ptr<SdlAudioOutput> audio;
+    auto openTheRest = [&] {
+        if (std::optional<engine::Image> icon = LoadAppIcon(options.assetsRoot))
+            window->SetIcon(*icon);
+        marks.Mark("icon");
+        audio = SdlAudioOutput::Open(error);
+        if (audio)
+            engine.AttachAudioOutput(audio.get(), SdlAudioOutput::kTargetQueuedFrames);
+        else
+            engine.GetLog().Write("no sound device (" + error + "); playing silently");
+        marks.Mark("sound device");
+    };
     engine::Driver driver(engine);
     driver.SetScreenshotter([&engine](const std::filesystem::path& file) {
         return engine::WriteScreenshot(engine, file);
@@ -183,6 +192,7 @@ int RunWindowed(const AppOptions& o) {
     auto last = Clock::now();
     std::vector<InputEvent> events;
     bool altHeld = false;
+    bool restOpened = false;  // the sound device and the icon, after the first turn
     FrameLog frameLog(o.frameLog);
     while (!engine.QuitRequested()) {
         events.clear();
@@ -206,6 +216,10 @@ int RunWindowed(const AppOptions& o) {
             const bool menuTakesClicks = ResUtils::loaded && MenuTakesClicks(engine);
             if (menuTakesClicks) marks.Mark("menu taking clicks");
             marks.AfterFrame(engine.FramesDrawn() != drawn, menuTakesClicks);
+        }
+        if (!restOpened) {
+            openTheRest();
+            restOpened = true;
         }
         std::this_thread::sleep_until(
             NextFrameStart(now, engine.GetTime(), engine.FramesDrawn() != drawn));

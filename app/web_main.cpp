@@ -4,6 +4,7 @@
 // and quitting stores them and loads the page afresh.
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +40,9 @@ constexpr const char* kCanvas = "#canvas";
 constexpr const char* kAssets = "/assets";
 constexpr const char* kLastingFolder = "/lasting";
 constexpr const char* kPreferencesFile = "/lasting/preferences.json";
+// How long the unpaced frames of the loading may run within one animation frame: well inside a
+// 60 Hz refresh, so the page stays responsive.
+constexpr std::chrono::milliseconds kUnpacedFramesPerAnimationFrame{10};
 
 class WebGame {
   public:
@@ -144,7 +148,18 @@ void WebGame::Frame(double seconds) {
     // A long stall (a hidden tab, a slow phone) must not fast-forward the game. The engine draws
     // the frame itself when something visible changed.
     const std::uint64_t drawn = engine_->FramesDrawn();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point begun = Clock::now();
     engine_->Frame(std::min(seconds, 0.1));
+    // The start-up loading holds its frames unpaced, and they draw nothing: as many of them as
+    // fit run within this animation frame, instead of one per refresh of the display.
+    for (Clock::time_point last = begun; engine_->GetTime().unpacedHolds > 0 &&
+                                         engine_->FramesDrawn() == drawn &&
+                                         Clock::now() - begun < kUnpacedFramesPerAnimationFrame;) {
+        const Clock::time_point now = Clock::now();
+        engine_->Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
     if (engine_->FramesDrawn() != drawn) web::ReportFrameDrawn();
     // A page cannot close its tab: quitting stores the records and starts the page afresh.
     if (engine_->QuitRequested() && !quitting_) {

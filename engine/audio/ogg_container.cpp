@@ -1,5 +1,6 @@
 #include "engine/audio/ogg_container.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -18,16 +19,37 @@ constexpr std::size_t kIdentificationBytes = 30;
 // for longer than this is not one we would ever ship.
 constexpr std::size_t kMaxHeaderBytes = 1 << 20;
 
-constexpr std::array<std::uint32_t, 256> MakeChecksumTable() {
-    std::array<std::uint32_t, 256> table{};
+// The checksum eight bytes at a time ("slicing by eight"): table k gives what a byte followed
+// by k zero bytes adds, so eight lookups replace eight dependent steps. Every music file passes
+// through here at start-up, a few megabytes, so the byte-at-a-time loop showed in the loading.
+using ChecksumTables = std::array<std::array<std::uint32_t, 256>, 8>;
+
+constexpr ChecksumTables MakeChecksumTables() {
+    ChecksumTables tables{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t r = i << 24;
         for (int bit = 0; bit < 8; ++bit) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-        table[i] = r;
+        tables[0][i] = r;
     }
-    return table;
+    for (std::size_t k = 1; k < tables.size(); ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            tables[k][i] = (tables[k - 1][i] << 8) ^ tables[0][tables[k - 1][i] >> 24];
+    return tables;
 }
-constexpr std::array<std::uint32_t, 256> kChecksumTable = MakeChecksumTable();
+constexpr ChecksumTables kChecksumTables = MakeChecksumTables();
+
+std::uint32_t ChecksumRun(std::uint32_t crc, const std::uint8_t* p, std::size_t n) {
+    const auto& t = kChecksumTables;
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t x = crc ^ ((static_cast<std::uint32_t>(p[0]) << 24) |
+                                       (static_cast<std::uint32_t>(p[1]) << 16) |
+                                       (static_cast<std::uint32_t>(p[2]) << 8) | p[3]);
+        crc = t[7][x >> 24] ^ t[6][(x >> 16) & 0xFF] ^ t[5][(x >> 8) & 0xFF] ^ t[4][x & 0xFF] ^
+              t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) crc = (crc << 8) ^ t[0][(crc >> 24) ^ *p];
+    return crc;
+}
 
 std::uint32_t ReadU32(const std::uint8_t* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -115,12 +137,14 @@ bool ReadIdentification(const std::vector<std::uint8_t>& packet, OggVorbisStream
 }  // namespace
 
 std::uint32_t OggPageChecksum(std::span<const std::uint8_t> page) {
-    std::uint32_t crc = 0;
-    for (std::size_t i = 0; i < page.size(); ++i) {
-        const std::uint8_t byte = (i >= kChecksumOffset && i < kChecksumOffset + 4) ? 0 : page[i];
-        crc = (crc << 8) ^ kChecksumTable[((crc >> 24) ^ byte) & 0xFF];
-    }
-    return crc;
+    // The bytes before the checksum field, the field as zeros, then the rest.
+    static constexpr std::uint8_t kZeros[4] = {};
+    const std::size_t before = std::min(page.size(), kChecksumOffset);
+    const std::size_t field = std::min(page.size() - before, sizeof kZeros);
+    std::uint32_t crc = ChecksumRun(0, page.data(), before);
+    crc = ChecksumRun(crc, kZeros, field);
+    const std::size_t after = before + field;
+    return ChecksumRun(crc, page.data() + after, page.size() - after);
 }
 
 void RepairOggChecksums(std::span<std::uint8_t> bytes) {

@@ -55,17 +55,22 @@ void FrameRenderer::GatherCanvases() {
 void FrameRenderer::UploadGlyphs() {
     GlyphAtlas& atlas = engine_.Fonts().Atlas();
     const int size = atlas.PageSize();
-    // Pages the renderer has not got are made whole from the atlas: it was attached after they
-    // were drawn into, or it lost every texture (a browser's lost drawing context).
-    for (int page = static_cast<int>(pages_.size()); page < atlas.PageCount(); ++page)
+    // Pages the renderer has not got are made whole from the atlas: they are new, or it was
+    // attached after they were drawn into, or it lost every texture (a browser's lost drawing
+    // context).
+    const std::size_t known = pages_.size();
+    for (int page = static_cast<int>(known); page < atlas.PageCount(); ++page)
         pages_.push_back(renderer_->CreateTexture(size, size, atlas.PagePixels(page).data()));
     if (!atlas.HasDirty()) return;
     for (const AtlasDirtyRegion& d : atlas.TakeDirty()) {
         auto page = static_cast<std::size_t>(d.page);
+        // Made whole just above, with every glyph drawn into it so far: making it again would
+        // copy the whole page twice and redraw the whole frame for nothing.
+        if (page >= known && page < pages_.size()) continue;
         if (pages_.size() <= page) pages_.resize(page + 1, 0);
         std::span<const std::uint8_t> pixels = atlas.PagePixels(d.page);
         if (d.newPage || pages_[page] == 0) {
-            // A page seen for the first time (or a new atlas after a font change).
+            // A new atlas after a font change: the page's index is known, its glyphs are not.
             if (pages_[page] != 0) {
                 // Quads drawn from the old page would look alike and show other glyphs now.
                 renderer_->DestroyTexture(pages_[page]);
