@@ -118,6 +118,9 @@ class Engine {
 
     // Scene dump: objects plus named sections that later layers add (the game's stores).
     nlohmann::json DumpScene();
+    // The dump's entry for the object at `path` (the first with that path, null when none), made
+    // without dumping the whole scene.
+    nlohmann::json DumpEntry(std::string_view path);
     void AddDumpSection(std::string name, std::function<nlohmann::json()> section);
 
   private:

@@ -209,8 +209,9 @@ bool GE::IsMouseDown() {
     engine::Scene* scene = ActiveScene::Get();
     if (!scene) return false;
     engine::Engine& engine = scene->GetEngine();
-    if (engine.IsPointerOverWidget()) return false;
-    return engine.Input().GetMouseButtonDown(0);
+    // The press first: asking for the widget under the pointer walks every window's widgets,
+    // and the fill game asks this every frame.
+    return engine.Input().GetMouseButtonDown(0) && !engine.IsPointerOverWidget();
 }
 
 bool GE::GamePaused() {

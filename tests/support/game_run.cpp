@@ -70,10 +70,7 @@ void GameRun::Click(std::string_view path) {
 }
 
 nlohmann::json GameRun::EntryOf(std::string_view path) {
-    nlohmann::json dump = engine_->DumpScene();
-    for (auto& o : dump["objects"])
-        if (o["path"] == path) return o;
-    return {};
+    return engine_->DumpEntry(path);
 }
 
 bool GameRun::DialogueShown() {
