@@ -18,6 +18,7 @@
 #include "game/scene/canvas_order.h"
 #include "game/scene/drawn_pictures.h"
 #include "game/scene/palette.h"
+#include "game/scene/piece_stand_ins.h"
 #include "game/scene/scene_pictures.h"
 #include "game/scene/scene_sprites.h"
 #include "game/scene/scene_widgets.h"
@@ -72,16 +73,18 @@ engine::Object* Part(engine::Scene& scene, engine::Object* parent, const char* n
 }
 
 // A cell: the floor (the grid's own sprite, hidden for empty space by its tint), with the goal
-// mark and the wall over it; the floor picture carries its own seams, so no land part.
-engine::Object* BuildGridTemplate(engine::Scene& scene, engine::Object* parent,
-                                  engine::TextureCache& textures) {
+// mark and the wall over it; the floor picture carries its own seams, so no land part. Every
+// piece but the crate that shows Kavo (a plain crate lies under it) has a stand-in.
+engine::Object* BuildGridTemplate(engine::Scene& scene, engine::Object* parent) {
     engine::Object* cell = scene.CreateObject("gridTemplate", parent);
     cell->SetActive(false);
     auto* grid = cell->AddComponent<BoxPuzGrid>();
-    grid->spriteRenderer = AddSprite(*cell, textures.Load(kBoxFloorPicture), engine::Color::White(),
-                                     kFloorOrder, kCellPixels);
-    grid->goalObject = Part(scene, cell, "goal", textures.Load(kBoxGoalPicture), kGoalOrder);
-    grid->wallObject = Part(scene, cell, "wall", textures.Load(kBoxWallPicture), kWallOrder);
+    grid->spriteRenderer = AddSprite(*cell, PiecePicture(scene.GetEngine(), kBoxFloorPicture),
+                                     engine::Color::White(), kFloorOrder, kCellPixels);
+    grid->goalObject =
+        Part(scene, cell, "goal", PiecePicture(scene.GetEngine(), kBoxGoalPicture), kGoalOrder);
+    grid->wallObject =
+        Part(scene, cell, "wall", PiecePicture(scene.GetEngine(), kBoxWallPicture), kWallOrder);
     return cell;
 }
 
@@ -92,26 +95,26 @@ engine::Object* BuildBoxTemplate(engine::Scene& scene, engine::Object* parent,
     engine::Object* crate = scene.CreateObject("boxTemplate", parent);
     crate->SetActive(false);
     auto* grid = crate->AddComponent<BoxPuzGrid>();
-    grid->spriteRenderer = AddSprite(*crate, textures.Load(kBoxCratePicture),
+    grid->spriteRenderer = AddSprite(*crate, PiecePicture(scene.GetEngine(), kBoxCratePicture),
                                      engine::Color::White(), kBoxOrder, kCellPixels);
     engine::Object* kavo =
         Part(scene, crate, "kavo", textures.Load(kBoxKavoCratePicture), kBoxMarkOrder);
     kavo->SetActive(false);
     grid->kavoBoxObject = kavo;
     engine::Object* placed =
-        Part(scene, crate, "placed", textures.Load(kBoxPlacedPicture), kBoxMarkOrder + 1);
+        Part(scene, crate, "placed", PiecePicture(scene.GetEngine(), kBoxPlacedPicture),
+             kBoxMarkOrder + 1);
     placed->SetActive(false);
     grid->placedObject = placed;
     return crate;
 }
 
-engine::Object* BuildPlayerTemplate(engine::Scene& scene, engine::Object* parent,
-                                    engine::TextureCache& textures) {
+engine::Object* BuildPlayerTemplate(engine::Scene& scene, engine::Object* parent) {
     engine::Object* piece = scene.CreateObject("playerTemplate", parent);
     piece->SetActive(false);
     piece->AddComponent<BoxPuzPlayer>();
-    AddSprite(*piece, textures.Load(kBoxPlayerPicture), engine::Color::White(), kPlayerOrder,
-              kCellPixels);
+    AddSprite(*piece, PiecePicture(scene.GetEngine(), kBoxPlayerPicture), engine::Color::White(),
+              kPlayerOrder, kCellPixels);
     return piece;
 }
 
@@ -181,9 +184,9 @@ void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot, b
     engine::Object* gameObject = scene.CreateObject("BoxPuzGame", boxPuzGameRoot);
     engine::Object* templates = scene.CreateObject("templates", boxPuzGameRoot);
     auto* game = gameObject->AddComponent<BoxPuzGame>();
-    game->gridTemplate = BuildGridTemplate(scene, templates, textures);
+    game->gridTemplate = BuildGridTemplate(scene, templates);
     game->boxTemplate = BuildBoxTemplate(scene, templates, textures);
-    game->playerTemplate = BuildPlayerTemplate(scene, templates, textures);
+    game->playerTemplate = BuildPlayerTemplate(scene, templates);
     engine::Object* hintMarker = scene.CreateObject("hintMarker", gameObject);
     AddSprite(*hintMarker, textures.FromImage("box/hintRing", Ring(kHintRingPixels)),
               palette::kAccent, kHintOrder, kHintRingPixels);

@@ -32,6 +32,24 @@ float RoundedRectDistance(int width, int height, float inset, float radius, int 
     return std::sqrt(ox * ox + oy * oy) + std::min(std::max(px, py), 0.0f) - radius;
 }
 
+float CircleDistance(float cx, float cy, float radius, int x, int y) {
+    const float dx = x + 0.5f - cx;
+    const float dy = y + 0.5f - cy;
+    return std::sqrt(dx * dx + dy * dy) - radius;
+}
+
+Rgba Over(Rgba below, Rgba colour, std::uint8_t coverage) {
+    const float a = colour.a / 255.0f * (coverage / 255.0f);
+    const float b = below.a / 255.0f * (1 - a);
+    const float out = a + b;
+    if (out <= 0) return {0, 0, 0, 0};
+    auto mix = [&](std::uint8_t top, std::uint8_t under) {
+        return static_cast<std::uint8_t>(std::lround((top * a + under * b) / out));
+    };
+    return {mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b),
+            static_cast<std::uint8_t>(std::lround(out * 255))};
+}
+
 std::uint8_t EdgeCoverage(float distance) {
     return static_cast<std::uint8_t>(std::clamp(0.5f - distance, 0.0f, 1.0f) * 255);
 }

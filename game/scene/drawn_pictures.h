@@ -21,6 +21,12 @@ engine::Image DrawPicture(int width, int height, const std::function<Rgba(int x,
 // of a `width` x `height` picture (<= 0 inside).
 float RoundedRectDistance(int width, int height, float inset, float radius, int x, int y);
 
+// Distance of a pixel centre outside a circle about (`cx`, `cy`) in pixels (<= 0 inside).
+float CircleDistance(float cx, float cy, float radius, int x, int y);
+
+// `colour` laid over `below`, `coverage` (0 to 255) of it showing, its own alpha as well.
+Rgba Over(Rgba below, Rgba colour, std::uint8_t coverage);
+
 // How much of a pixel a shape covers, from its distance outside the shape: 0 to 255.
 std::uint8_t EdgeCoverage(float distance);
 

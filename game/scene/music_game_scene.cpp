@@ -22,6 +22,7 @@
 #include "game/music/note_object.h"
 #include "game/scene/canvas_order.h"
 #include "game/scene/palette.h"
+#include "game/scene/piece_stand_ins.h"
 #include "game/scene/rhythm_characters.h"
 #include "game/scene/scene_pictures.h"
 #include "game/scene/scene_sprites.h"
@@ -89,20 +90,20 @@ void BuildScenery(engine::Scene& scene, engine::Object* root, engine::TextureCac
     }
     engine::Object* lane = scene.CreateObject("lane", root);
     lane->SetLocalPosition({0, kRhythmLaneY, 0});
-    AddSpriteOfHeight(*lane, textures.Load(kRhythmLanePicture), engine::Color::White(), kLaneOrder,
-                      kLaneHeight);
+    AddSpriteOfHeight(*lane, PiecePicture(scene.GetEngine(), kRhythmLanePicture),
+                      engine::Color::White(), kLaneOrder, kLaneHeight);
 }
 
-engine::Object* BuildBeatTemplate(engine::Scene& scene, engine::Object* parent,
-                                  engine::TextureCache& textures) {
+engine::Object* BuildBeatTemplate(engine::Scene& scene, engine::Object* parent) {
     engine::Object* beat = scene.CreateObject("beatTemplate", parent);
     beat->SetActive(false);
     // A beat created this frame stands here until the game moves it: at the create point,
     // outside the trigger box.
     beat->SetPosition(kBeatCreatePoint);
     auto* entity = beat->AddComponent<BeatEntity>();
-    entity->spriteRenderer = AddSpriteOfHeight(*beat, textures.Load(kRhythmBeatPicture),
-                                               engine::Color::White(), kBeatOrder, kBeatSize);
+    entity->spriteRenderer =
+        AddSpriteOfHeight(*beat, PiecePicture(scene.GetEngine(), kRhythmBeatPicture),
+                          engine::Color::White(), kBeatOrder, kBeatSize);
     return beat;
 }
 
@@ -201,14 +202,17 @@ void BuildMusicGameMode(engine::Scene& scene, engine::Object* musicGameRoot,
     engine::Object* trigger = Point(scene, gameObject, "triggerArea", kBeatFinalPoint);
     auto* area = trigger->AddComponent<engine::BoxCollider2D>();
     area->size = kTriggerSize;
+    // The lane, the ring, the beats and a press's light play the game, so each has a stand-in
+    // (piece_stand_ins.h); the twinkles, notes and hearts only decorate it.
     engine::Object* ring = scene.CreateObject("ring", trigger);
-    AddSpriteOfHeight(*ring, textures.Load(kRhythmRingPicture), engine::Color::White(), kRingOrder,
-                      kRingSize);
+    AddSpriteOfHeight(*ring, PiecePicture(scene.GetEngine(), kRhythmRingPicture),
+                      engine::Color::White(), kRingOrder, kRingSize);
     engine::Object* light = scene.CreateObject("light", trigger);
-    engine::SpriteRenderer* lightSprite = AddSpriteOfHeight(
-        *light, textures.Load(kRhythmGlowPicture), {1, 1, 1, 0}, kLightOrder, kGlowSize);
+    engine::SpriteRenderer* lightSprite =
+        AddSpriteOfHeight(*light, PiecePicture(scene.GetEngine(), kRhythmGlowPicture), {1, 1, 1, 0},
+                          kLightOrder, kGlowSize);
 
-    engine::Object* beatTemplate = BuildBeatTemplate(scene, gameObject, textures);
+    engine::Object* beatTemplate = BuildBeatTemplate(scene, gameObject);
     engine::Object* noteTemplate = BuildEffectTemplate(scene, gameObject, "noteTemplate", textures);
     engine::Object* heartTemplate =
         BuildEffectTemplate(scene, gameObject, "heartTemplate", textures);

@@ -26,4 +26,11 @@ engine::SpriteRenderer* AddSpriteOfHeight(engine::Object& object, engine::Textur
 // decode (logged as a draw would log it).
 engine::TexturePtr LoadDecoded(engine::Engine& engine, std::string_view picture);
 
+// The same for pieces of modes not shown at the start, without decoding a pixel: the file is
+// checked as the catalogues check theirs (engine::CheckImageFile: the header, every chunk whole
+// and matching its checksum), so a file cut short or with bytes changed is found now and the
+// picture is still decoded only when first drawn. Null when the file is missing or fails the
+// check (logged once, as the catalogues log it).
+engine::TexturePtr LoadChecked(engine::Engine& engine, std::string_view picture);
+
 }  // namespace lumo

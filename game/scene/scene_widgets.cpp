@@ -13,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/menu/button_click_sfx.h"
 #include "game/scene/palette.h"
+#include "game/scene/scene_sprites.h"
 
 namespace lumo {
 
@@ -153,8 +154,10 @@ engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const s
                            engine::Vec2 size, std::string_view framePicture) {
     engine::Object* object = scene.CreateObject(name, parent);
     object->AddComponent<engine::RectTransform>(engine::Vec2{0.5f, 0.5f}, size);
+    // A frame that is missing or damaged gives way to the plain panel: a window drawn over the
+    // game needs its ground, or its words stand on the scene behind it.
     if (engine::TexturePtr frame =
-            framePicture.empty() ? nullptr : scene.GetEngine().Textures().Load(framePicture))
+            framePicture.empty() ? nullptr : LoadChecked(scene.GetEngine(), framePicture))
         return object->AddComponent<engine::UiImage>(std::move(frame));
     auto* panel = object->AddComponent<engine::UiImage>(nullptr, palette::kPanel);
     engine::Object* edge = scene.CreateObject("edge", object);

@@ -55,7 +55,8 @@ engine::Object* MakeWindowObject(engine::Scene& scene, const std::string& name, 
 // The "root" child of a window object, over the whole screen.
 engine::Object* MakeWindowRoot(engine::Scene& scene, engine::Object* window);
 // A centred panel with an accent edge along its top; or, given the name of a frame picture drawn
-// at the panel's size, that picture instead (the plain panel when the content folder lacks it).
+// at the panel's size, that picture instead (the plain panel when the content folder lacks it or
+// its file is damaged).
 engine::UiImage* MakePanel(engine::Scene& scene, engine::Object* parent, const std::string& name,
                            engine::Vec2 size, std::string_view framePicture = {});
 // A label hidden until its window gives it words.

@@ -17,6 +17,7 @@
 #include "game/scene/colour_symbols.h"
 #include "game/scene/fill_game_scene.h"
 #include "game/scene/palette.h"
+#include "game/scene/piece_stand_ins.h"
 #include "game/scene/scene_pictures.h"
 #include "game/scene/scene_sprites.h"
 #include "game/scene/scene_widgets.h"
@@ -85,12 +86,12 @@ void MakeBoardPicture(engine::Scene& scene, engine::Object* parent,
 // 'o' goal, 'x' box, '*' box on a goal, 'p' the player.
 void MakeBoxBoardPicture(engine::Scene& scene, engine::Object* parent,
                          const std::vector<std::string>& rows) {
-    engine::TextureCache& textures = scene.GetEngine().Textures();
     engine::Object* board = MakeRect(scene, parent, "picture", {0, 20, 300, 300});
     constexpr float kCell = 60;
+    // The game's own pieces, or the stand-ins it plays with when they are damaged.
     auto piece = [&](std::string_view picture, float x, float y) {
         MakeImage(scene, board, "cell", {x, y, kCell, kCell}, engine::Color::White(),
-                  textures.Load(picture));
+                  PiecePicture(scene.GetEngine(), picture));
     };
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -111,15 +112,18 @@ void MakeBoxBoardPicture(engine::Scene& scene, engine::Object* parent,
 
 // The rhythm lane in little: the trigger ring at its left end and two beats on their way to it.
 void MakeRhythmPicture(engine::Scene& scene, engine::Object* parent) {
-    engine::TextureCache& textures = scene.GetEngine().Textures();
+    engine::Engine& engine = scene.GetEngine();
     engine::Object* strip = MakeRect(scene, parent, "picture", {0, 20, 300, 300});
     const engine::Color white = engine::Color::White();
-    MakeImage(scene, strip, "lane", {0, 126, 300, 48}, white, textures.Load(kRhythmLanePicture));
-    MakeImage(scene, strip, "ring", {14, 110, 80, 80}, white, textures.Load(kRhythmRingPicture));
+    MakeImage(scene, strip, "lane", {0, 126, 300, 48}, white,
+              PiecePicture(engine, kRhythmLanePicture));
+    MakeImage(scene, strip, "ring", {14, 110, 80, 80}, white,
+              PiecePicture(engine, kRhythmRingPicture));
     for (float x : {140.0f, 226.0f})
-        MakeImage(scene, strip, "beat", {x, 124, 52, 52}, white, textures.Load(kRhythmBeatPicture));
+        MakeImage(scene, strip, "beat", {x, 124, 52, 52}, white,
+                  PiecePicture(engine, kRhythmBeatPicture));
     MakeImage(scene, strip, "note", {30, 40, 56, 56}, white,
-              textures.Load(kRhythmNoteSinglePicture));
+              engine.Textures().Load(kRhythmNoteSinglePicture));
 }
 
 engine::Object* MakeTutorialPage(engine::Scene& scene, engine::Object* bg, const std::string& name,

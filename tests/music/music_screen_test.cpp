@@ -1,13 +1,14 @@
 // The rhythm screen as drawn on the bundled content: mid-chart with beats on the lane, a note
-// and a heart rising, then a miss. The drawn beats, ring and characters must show their
-// colours; with LUMO_SCREENSHOT_DIR set, the frames are also written there as PNG files for a
-// person to look at.
+// and a heart rising, then a miss; and with the stand-ins damaged pictures fall back to. The drawn
+// beats, ring and characters must show their colours; with LUMO_SCREENSHOT_DIR set, the frames are
+// also written there as PNG files for a person to look at.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/music/music_scene_fixture.h"
@@ -17,8 +18,10 @@ namespace lumo::test {
 namespace {
 
 struct MusicScreenTest : MusicSceneTest {
-    explicit MusicScreenTest(SceneOptions options = {})
-        : MusicSceneTest(options, std::filesystem::path(LUMO_SOURCE_DIR) / "assets") {}
+    explicit MusicScreenTest(SceneOptions options = {},
+                             std::filesystem::path assets = std::filesystem::path(LUMO_SOURCE_DIR) /
+                                                            "assets")
+        : MusicSceneTest(options, std::move(assets)) {}
     ScreenPictures pictures{run};
 
     engine::Vec3 PartPosition(const std::string& path) { return run.Find(path)->Position(); }
@@ -73,6 +76,44 @@ TEST_F(MusicTouchScreenTest, TheOnScreenButtonAndItsHintAreDrawn) {
     ASSERT_TRUE(frame.has_value());
     EXPECT_TRUE(run.Active(kPressButton));
     EXPECT_TRUE(run.Active("MusicGameUI/root/m_goHint"));
+}
+
+// The fixture ships none of the rhythm pictures, so the lane, the ring, the beats and a press's
+// light are their stand-ins: a beat as bright and warm as its picture, the ring gold round the
+// place a beat must be, and a press lights the ring's middle.
+struct MusicStandInScreenTest : MusicScreenTest {
+    MusicStandInScreenTest() : MusicScreenTest({}, GameFixture("music")) {}
+};
+
+TEST_F(MusicStandInScreenTest, BeatsRingAndLightAreDrawnWithoutTheirPictures) {
+    if (!pictures.renderer) GTEST_SKIP() << "no offscreen renderer";
+    StartRhythm();
+    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    run.Seconds(0.3);
+    std::optional<engine::Image> frame = pictures.Shoot("rhythm_stand_ins");
+    ASSERT_TRUE(frame.has_value());
+    ASSERT_FALSE(Game().beats.empty());
+    EXPECT_EQ(run.EntryOf(std::string(kMusicGame) + "/triggerArea/ring")["image"],
+              "rhythm/plainRing");
+    const engine::Color beat =
+        pictures.PixelAt(*frame, Game().beats.front()->GetObject().Position());
+    EXPECT_GT(beat.r, 0.9f);
+    EXPECT_GT(beat.g, 0.7f);
+    EXPECT_LT(beat.b, 0.7f);
+    // On the ring's left, away from the beats coming in: 104 of the picture's 240 pixels out.
+    const engine::Vec3 middle = PartPosition(std::string(kMusicGame) + "/triggerArea");
+    const engine::Color ring =
+        pictures.PixelAt(*frame, middle - engine::Vec3{1.7f * 104 / 240, 0, 0});
+    EXPECT_GT(ring.r, 0.8f);
+    EXPECT_GT(ring.g, 0.55f);
+    EXPECT_LT(ring.b, 0.5f);
+
+    auto lightness = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const float dark = lightness(pictures.PixelAt(*frame, middle));
+    run.D().PressKey(engine::Key::Space);
+    std::optional<engine::Image> lit = pictures.Shoot("rhythm_stand_in_press");
+    ASSERT_TRUE(lit.has_value());
+    EXPECT_GT(lightness(pictures.PixelAt(*lit, middle)), dark + 0.2f);
 }
 
 }  // namespace
