@@ -103,6 +103,50 @@ LineEnd FindLineEnd(std::span<const char32_t> text, std::span<const float> advan
     return {text.size(), text.size(), false};
 }
 
+bool IsPunctuation(char32_t c) {
+    return IsLineStartForbidden(c) || IsLineEndForbidden(c);
+}
+
+// Characters of [begin, end) that are neither punctuation nor spaces.
+std::size_t CountWordCharacters(std::span<const char32_t> text, std::size_t begin,
+                                std::size_t end) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                      text.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](char32_t c) { return !IsPunctuation(c) && !IsBreakSpace(c); }));
+}
+
+// A wrapped line holding a single Chinese character and its marks ("色。").
+bool IsOrphan(std::span<const char32_t> text, const LineRange& line) {
+    if (CountWordCharacters(text, line.begin, line.end) != 1) return false;
+    for (std::size_t i = line.begin; i < line.end; ++i)
+        if (!IsPunctuation(text[i])) return IsBreakableAround(text[i]);
+    return false;
+}
+
+// A paragraph that wraps onto a last line of one Chinese character looks careless, so the line
+// before gives it more, up to the nearest break the rules allow, when the last line still fits
+// and the line before keeps at least as many characters. Only a boundary moves: the paragraph
+// keeps its number of lines, so whatever fitted still fits.
+void AvoidOrphan(std::span<const char32_t> text, std::span<const float> advances, float maxWidth,
+                 LineRange& before, LineRange& last) {
+    if (!IsOrphan(text, last)) return;
+    const auto opportunity = [&](std::size_t p) {
+        return IsBreakOpportunity(text, before.begin, p);
+    };
+    const std::size_t p = LastBreakIn(before.begin, last.begin - 1, opportunity);
+    if (p == kNone) return;
+    if (SumAdvances(advances, p, last.end) > maxWidth + kWidthTolerance) return;
+    std::size_t end = p;
+    while (end > before.begin && IsBreakSpace(text[end - 1])) --end;
+    if (CountWordCharacters(text, before.begin, end) < CountWordCharacters(text, p, last.end))
+        return;
+    before.end = end;
+    before.width = SumAdvances(advances, before.begin, end);
+    last.begin = p;
+    last.width = SumAdvances(advances, p, last.end);
+}
+
 }  // namespace
 
 bool IsLineStartForbidden(char32_t c) {
@@ -135,13 +179,19 @@ void BreakLines(std::span<const char32_t> text, std::span<const float> advances,
     if (text.empty()) return;
 
     std::size_t start = 0;
+    std::size_t paragraphLines = 0;  // lines so far since the last '\n'
     while (true) {
         const LineEnd line = FindLineEnd(text, advances, start, maxWidth);
         std::size_t end = line.end;
         while (end > start && IsBreakSpace(text[end - 1])) --end;
         out.push_back({start, end, SumAdvances(advances, start, end)});
+        ++paragraphLines;
 
         start = line.next;
+        const bool paragraphEnds = line.hard || start >= text.size();
+        if (paragraphEnds && paragraphLines >= 2)
+            AvoidOrphan(text, advances, maxWidth, out[out.size() - 2], out.back());
+        if (paragraphEnds) paragraphLines = 0;
         if (line.hard) continue;  // even at the end: "a\n" has a second, empty line
         if (start >= text.size()) return;
     }

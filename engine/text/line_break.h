@@ -1,7 +1,8 @@
 #pragma once
 // Where lines of a label end. Chinese may break between any two characters,
 // Latin words break at spaces, and the usual typesetting rules keep closing
-// punctuation off the start of a line and opening punctuation off its end.
+// punctuation off the start of a line and opening punctuation off its end, and
+// a paragraph does not end on a line of one Chinese character.
 
 #include <cstddef>
 #include <functional>
@@ -33,7 +34,11 @@ bool IsBreakSpace(char32_t c);
 inline constexpr float kNoWrap = std::numeric_limits<float>::infinity();
 
 // Breaks `text` into lines no wider than `maxWidth` where the rules allow;
-// `advances[i]` is the width of text[i]. A line always holds at least one
+// `advances[i]` is the width of text[i]. A paragraph (text between '\n's) does
+// not end on a wrapped line of one Chinese character and its marks ("色。"): the
+// line before hands down more, when the rules allow a break there, the last
+// line still fits and the line before keeps at least as many characters; the
+// number of lines never changes. A line always holds at least one
 // character, so a width smaller than one character still terminates (each line
 // overflows instead). Pass kNoWrap to break only at '\n'. Empty text has no
 // lines; text ending in '\n' ends with an empty line. `out` is cleared first.

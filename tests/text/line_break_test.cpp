@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextLineBreak,
     testing::Values(
         WrapCase{"Empty", U"", 5, {}}, WrapCase{"FitsOnOneLine", U"你好", 5, {U"你好"}},
-        WrapCase{"ChineseBreaksAnywhere", U"一二三四五六七", 3, {U"一二三", U"四五六", U"七"}},
+        WrapCase{"ChineseBreaksAnywhere", U"一二三四五六七八", 3, {U"一二三", U"四五六", U"七八"}},
         WrapCase{"ExactFit", U"一二三四", 2, {U"一二", U"三四"}},
         // "，" may not start a line: "二" comes down with it.
         WrapCase{"CommaTakesPreviousDown", U"一二，三四", 2, {U"一", U"二，", U"三四"}},
@@ -79,6 +79,34 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"NarrowerThanACharacter", U"一二三", 0.5f, {U"一", U"二", U"三"}},
         WrapCase{"ZeroWidthKeepsPunctuationRule", U"一。二", 0, {U"一。", U"二"}},
         WrapCase{"NegativeWidthLatin", U"ab cd", -3, {U"a", U"b", U"c", U"d"}}),
+    [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
+
+// A paragraph does not end on a wrapped line of one Chinese character ("色。"): the line before
+// hands down more, as far as the nearest allowed break.
+INSTANTIATE_TEST_SUITE_P(
+    Orphans, TextLineBreak,
+    testing::Values(
+        WrapCase{"LoneCharacterTakesOneMore", U"一二三四五六七", 3, {U"一二三", U"四五", U"六七"}},
+        WrapCase{"LoneCharacterWithFullStop", U"一二三四五六。", 5, {U"一二三四", U"五六。"}},
+        WrapCase{"LoneCharacterWithMarks", U"一二三四五六。」", 5, {U"一二三四", U"五六。」"}},
+        WrapCase{"LoneCharacterInBrackets", U"一二三四「五」", 4, {U"一二三", U"四「五」"}},
+        // "，" may not start the last line, so "三" comes down with it.
+        WrapCase{"CarriedPastAComma", U"一二三，四。", 4, {U"一二", U"三，四。"}},
+        WrapCase{"EveryParagraphOnItsOwn",
+                 U"一二三四五。\n六七八九十。",
+                 5,
+                 {U"一二三", U"四五。", U"六七八", U"九十。"}},
+        WrapCase{"AcrossASpace", U"一二三 四。", 4, {U"一二", U"三 四。"}},
+        // Left alone: the line before would end shorter than the last one ...
+        WrapCase{"PreviousLineWouldBeShorter", U"一二三。", 3, {U"一二", U"三。"}},
+        // ... the last line would not fit ...
+        WrapCase{"LastLineWouldNotFit", U"一二三四。」」", 4, {U"一二三", U"四。」」"}},
+        // ... a line that a '\n' began is its own paragraph (and where no break is allowed
+        // inside the line before, as in MixedLatinAndChinese above, nothing moves) ...
+        WrapCase{"ShortParagraphAfterNewline", U"一二三\n四。", 3, {U"一二三", U"四。"}},
+        // ... two characters are no orphan, nor is a Latin word.
+        WrapCase{"TwoCharactersStay", U"一二三四五六。", 4, {U"一二三四", U"五六。"}},
+        WrapCase{"LatinWordStays", U"ab cd e", 5, {U"ab cd", U"e"}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 TEST(TextLineBreakRules, PunctuationSets) {
