@@ -24,16 +24,17 @@ void ColorItemWidget::OnInit() {
 void ColorItemWidget::SetColor(int index) {
     colorIndex = index;
     FillGame* game = FillGame::I();
-    if (game) ShowFace(fill::PaletteColor(game->colors, index));
+    // Not yet picked: the palette picks one of its colours once they are all set.
+    if (game) ShowFace(fill::PaletteColor(game->colors, index), false);
 }
 
-void ColorItemWidget::ShowFace(engine::Color face) {
+void ColorItemWidget::ShowFace(engine::Color face, bool picked) {
     if (m_imgColor) m_imgColor->SetColor(face);
     engine::UiImage* symbol = m_imgSymbol.Get();
     FillGame* game = FillGame::I();
     if (symbol && game) game->ShowSymbolOn(*symbol, colorIndex, face);
     // A swatch has no words on it, so a screen reader hears the colour's name instead.
-    if (m_btnColor && game) m_btnColor->SetCaption(game->ColourCaption(colorIndex));
+    if (m_btnColor && game) m_btnColor->SetCaption(game->ColourCaption(colorIndex, picked));
 }
 
 void ColorItemWidget::OnClick() {

@@ -25,8 +25,9 @@ class ColorItemWidget : public UIItemWidgetOf<ColorItemWidget> {
     // has no such colour).
     void SetColor(int index);
     // Shows the button's colour as `face` (picked or darkened), with its symbol over it when the
-    // player asked for symbols, and captions the button with the colour's name.
-    void ShowFace(engine::Color face);
+    // player asked for symbols, and captions the button with the colour's name and, when
+    // `picked`, that it is the colour picked.
+    void ShowFace(engine::Color face, bool picked);
     void OnClick();
 
   protected:

@@ -258,14 +258,17 @@ bool FillGame::SymbolsShown() const {
     return player_settings::Switch(GetEngine().Prefs(), player_settings::kColorSymbolsKey);
 }
 
-std::string FillGame::ColourCaption(int index) const {
+std::string FillGame::ColourCaption(int index, bool picked) const {
     const auto nameIn = [index](const std::vector<std::string>& names) -> std::string {
         if (index < 0 || index >= static_cast<int>(names.size())) return {};
         return names[static_cast<std::size_t>(index)];
     };
     std::string caption = nameIn(colourNames);
     const std::string symbol = SymbolsShown() ? nameIn(symbolNames) : std::string();
-    if (!caption.empty() && !symbol.empty()) caption += "，" + symbol;
+    if (caption.empty()) return caption;
+    if (!symbol.empty()) caption += "，" + symbol;
+    // The picked swatch looks brighter and ringed; a listener hears it instead.
+    if (picked) caption += "，已选中";
     return caption;
 }
 

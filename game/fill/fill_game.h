@@ -83,9 +83,10 @@ class FillGame : public SceneSingleton<FillGame> {
     engine::Color GetColor(int index) const;
     // The symbol of colour `index`, or nullptr.
     engine::TexturePtr GetSymbol(int index) const;
-    // The caption a screen reader reads for colour `index`: its name, and its symbol's while
-    // symbols are shown ("红色，圆形"); empty for a colour without a name.
-    std::string ColourCaption(int index) const;
+    // The caption a screen reader reads for colour `index`: its name, its symbol's while
+    // symbols are shown, and that it is picked when `picked` ("红色，圆形，已选中"); empty for a
+    // colour without a name.
+    std::string ColourCaption(int index, bool picked) const;
     // Whether the player asked for symbols on the colours (stored with the preferences).
     bool SymbolsShown() const;
     // Shows or hides the symbols on the cells, the palette and the target swatch after the

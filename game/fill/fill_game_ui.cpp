@@ -80,7 +80,7 @@ void FillGameUI::SelectColor(int index) {
         ColorItemWidget& item = *m_colorItemList[k];
         const bool picked = item.colorIndex == index;
         engine::Color c = fill::PaletteColor(palette, item.colorIndex);
-        item.ShowFace(picked ? c : fill::DarkenedSwatch(c));
+        item.ShowFace(picked ? c : fill::DarkenedSwatch(c), picked);
         if (item.m_goSelected) item.m_goSelected->SetActive(picked);
     }
     if (FillGame* game = FillGame::I()) game->selectedColorIndex = index;

@@ -1,17 +1,22 @@
 // A screen reader hears a palette button by its colour's name: the swatches have no words on
-// them, so each is captioned with the colour ("红色"), and with its symbol's name while symbols
-// are shown. What the pointer goes onto reaches the device as any button's caption does.
+// them, so each is captioned with the colour ("红色"), with its symbol's name while symbols are
+// shown, and with "已选中" while it is the colour picked. What the pointer goes onto reaches the
+// device as any button's caption does.
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/engine.h"
 #include "game/config/player_settings.h"
 #include "game/fill/fill_game_ui.h"
 #include "game/scene/colour_symbols.h"
 #include "tests/fill/fill_scene_fixture.h"
+#include "tests/support/param_names.h"
 #include "tests/support/recording_accessibility.h"
 
 namespace lumo::test {
@@ -74,6 +79,52 @@ TEST_F(PaletteCaptions, WithSymbolsOnTheSymbolIsNamedToo) {
     }
     EXPECT_EQ(heard.size(), static_cast<std::size_t>(kColours));
 }
+
+// The picked colour is heard as picked, and only it: the first colour at the start, then the
+// colour clicked, its symbol's name (when shown) before the word.
+struct PickedCase {
+    const char* name;
+    bool symbols;
+};
+
+void PrintTo(const PickedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PalettePickedCaption : public PaletteCaptions,
+                             public testing::WithParamInterface<PickedCase> {
+  protected:
+    static constexpr std::string_view kPicked = "已选中";
+    // The positions whose caption says they are picked.
+    std::vector<int> PickedPositions() {
+        std::vector<int> picked;
+        for (int position = 0; position < kColours; ++position)
+            if (HeardOn(position).find(kPicked) != std::string::npos) picked.push_back(position);
+        return picked;
+    }
+};
+
+TEST_P(PalettePickedCaption, OnlyThePickedColourSaysSo) {
+    player_settings::SetSwitch(run.E().Prefs(), player_settings::kColorSymbolsKey,
+                               GetParam().symbols);
+    StartAllColours();
+    EXPECT_EQ(PickedPositions(), std::vector<int>{0});
+    const std::string fourth = HeardOn(4);
+    const std::string first = HeardOn(0);
+
+    ASSERT_TRUE(Pick(4));
+    run.Step();
+    ASSERT_EQ(FillState()["selectedColorIndex"], 5) << "position 4 is colour 5";
+    EXPECT_EQ(PickedPositions(), std::vector<int>{4});
+    // The word comes last, after the name and the symbol it was heard with before.
+    EXPECT_EQ(HeardOn(4), fourth + "，" + std::string(kPicked));
+    EXPECT_EQ(first, HeardOn(0) + "，" + std::string(kPicked)) << "the first is picked no more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, PalettePickedCaption,
+                         testing::Values(PickedCase{"SymbolsOff", false},
+                                         PickedCase{"SymbolsOn", true}),
+                         ByCaseName{});
 
 TEST(ColourNames, OneNamePerPaletteColourAndNoneForTheHole) {
     const auto names = FillGameColourNames();
