@@ -16,7 +16,7 @@ constexpr Seconds kEndEpsilon = 1e-6;
 
 AnimColorTarget* ColorTargetOf(const Object& part) {
     for (auto& c : part.Components())
-        if (auto* target = dynamic_cast<AnimColorTarget*>(c.get())) return target;
+        if (auto* target = ComponentCast<AnimColorTarget>(c.get())) return target;
     return nullptr;
 }
 

@@ -82,7 +82,7 @@ bool Mixer::MixVoice(Voice& voice, float* out, int frames) {
     const int clipFrames = voice.clip->Frames();
     // Decoding is most of what a streamed voice costs, and one nobody can hear (at gain 0, or
     // with no device) keeps its place without it; it is decoded from there once heard again.
-    const bool decode = voice.stream && gain > 0 && streamsHeard_;
+    const bool decode = out && voice.stream && gain > 0 && streamsHeard_;
     if (decode && streamed_.size() < static_cast<std::size_t>(frames) * 2) {
         streamed_.resize(static_cast<std::size_t>(frames) * 2);
     }
@@ -101,8 +101,8 @@ bool Mixer::MixVoice(Voice& voice, float* out, int frames) {
             voice.streamBehind = true;
             src = nullptr;
         }
-        float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;
-        if (src) {
+        if (out && src) {
+            float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;
             for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * gain;
         }
         done += n;
@@ -117,26 +117,56 @@ bool Mixer::MixVoice(Voice& voice, float* out, int frames) {
     return true;
 }
 
-void Mixer::Mix(float* interleavedStereoOut, int frames) {
-    if (frames <= 0) return;
-    const int samples = frames * 2;
-    std::fill(interleavedStereoOut, interleavedStereoOut + samples, 0.0f);
+void Mixer::MixVoices(float* out, int frames) {
     // Compacts in place, keeping id order, so that finished voices cost no allocation.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < voices_.size(); ++i) {
-        if (!MixVoice(voices_[i], interleavedStereoOut, frames)) continue;
+        if (!MixVoice(voices_[i], out, frames)) continue;
         if (kept != i) voices_[kept] = std::move(voices_[i]);
         ++kept;
     }
     voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(kept), voices_.end());
+}
+
+void Mixer::Mix(float* interleavedStereoOut, int frames) {
+    if (frames <= 0) return;
+    const int samples = frames * 2;
+    std::fill(interleavedStereoOut, interleavedStereoOut + samples, 0.0f);
+    MixVoices(interleavedStereoOut, frames);
     for (int i = 0; i < samples; ++i) {
         interleavedStereoOut[i] = std::clamp(interleavedStereoOut[i], -1.0f, 1.0f);
     }
 }
 
+void Mixer::AdvanceVoices(long long frames) {
+    while (frames > 0) {
+        const int n = static_cast<int>(std::min<long long>(frames, sampleRate_));
+        MixVoices(nullptr, n);
+        frames -= n;
+    }
+}
+
+void Mixer::SkipUnheard(long long frames) {
+    streamsHeard_ = false;
+    const long long last = frames <= 0 ? 0 : frames - (frames - 1) / sampleRate_ * sampleRate_;
+    AdvanceVoices(frames - last);
+    // Streamed voices are silent in an unheard block, and a voice at gain 0 adds nothing.
+    lastHeard_.clear();
+    for (const Voice& voice : voices_) {
+        const float gain = voice.volume * master_;
+        if (!voice.stream && gain > 0)
+            lastHeard_.push_back({voice.clip, voice.position, gain, voice.loop});
+    }
+    AdvanceVoices(last);
+    streamsHeard_ = true;
+    lastBlockFrames_ = static_cast<int>(last);
+    lastBlockPending_ = true;
+}
+
 template <typename Sink>
 void Mixer::MixBlocks(long long frames, Sink&& sink) {
     lastBlockFrames_ = 0;
+    lastBlockPending_ = false;
     const std::size_t blockSamples =
         static_cast<std::size_t>(std::min<long long>(frames, sampleRate_)) * 2;
     // Grows only when a longer block than ever before is asked for, so steady play never
@@ -159,12 +189,36 @@ void Mixer::Advance(Seconds dt) {
     carryFrames_ += std::min(dt, kMaxAdvanceSeconds) * sampleRate_;
     const double whole = std::floor(carryFrames_ + kFrameEpsilon);
     carryFrames_ -= whole;
-    streamsHeard_ = false;
-    MixBlocks(static_cast<long long>(whole), [](const float*, int) {});
-    streamsHeard_ = true;
+    SkipUnheard(static_cast<long long>(whole));
 }
 
 std::span<const float> Mixer::LastBlock() const {
+    if (lastBlockPending_) {
+        // Mixed the way MixVoice mixes, voice by voice in id order, so the samples are the same.
+        lastBlockPending_ = false;
+        const std::size_t samples = static_cast<std::size_t>(lastBlockFrames_) * 2;
+        if (scratch_.size() < samples) scratch_.resize(samples);
+        std::fill(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(samples), 0.0f);
+        for (const Heard& heard : lastHeard_) {
+            const float* clipSamples = heard.clip->Samples().data();
+            const int clipFrames = heard.clip->Frames();
+            int position = heard.position;
+            for (int done = 0; done < lastBlockFrames_;) {
+                const int n = std::min(lastBlockFrames_ - done, clipFrames - position);
+                const float* src = clipSamples + static_cast<std::ptrdiff_t>(position) * 2;
+                float* dst = scratch_.data() + static_cast<std::ptrdiff_t>(done) * 2;
+                for (int i = 0; i < n * 2; ++i) dst[i] += src[i] * heard.gain;
+                done += n;
+                position += n;
+                if (position == clipFrames) {
+                    if (!heard.loop) break;
+                    position = 0;
+                }
+            }
+        }
+        for (std::size_t i = 0; i < samples; ++i)
+            scratch_[i] = std::clamp(scratch_[i], -1.0f, 1.0f);
+    }
     return {scratch_.data(), static_cast<std::size_t>(lastBlockFrames_) * 2};
 }
 
@@ -175,11 +229,7 @@ void Mixer::Pump(platform::AudioOutput& out, int targetQueuedFrames, Seconds ela
         const long long played = queuedAfterPump_;
         const long long due =
             std::llround(std::min(elapsed, kMaxAdvanceSeconds) * static_cast<double>(sampleRate_));
-        if (due > played) {
-            streamsHeard_ = false;  // skipped, never heard
-            MixBlocks(due - played, [](const float*, int) {});
-            streamsHeard_ = true;
-        }
+        if (due > played) SkipUnheard(due - played);  // skipped, never heard
     }
     const long long missing = static_cast<long long>(targetQueuedFrames) - queued;
     MixBlocks(std::max(missing, 0LL),

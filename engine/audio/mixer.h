@@ -84,8 +84,24 @@ class Mixer {
         bool loop = false;
     };
 
-    // Adds this voice into `out`; returns false once a non-looping voice has played out.
+    // A voice as it stood when the last unheard block began, enough to mix that block later.
+    struct Heard {
+        std::shared_ptr<const AudioClip> clip;
+        int position = 0;
+        float gain = 0.0f;
+        bool loop = false;
+    };
+
+    // Adds this voice into `out` (null: only moves it on, unheard); returns false once a
+    // non-looping voice has played out.
     bool MixVoice(Voice& voice, float* out, int frames);
+    // Every voice through MixVoice, dropping those that end.
+    void MixVoices(float* out, int frames);
+    // Moves every voice on by `frames` without mixing them, dropping those that end.
+    void AdvanceVoices(long long frames);
+    // The frames no device will play: the voices move on, and the last block (at most a second)
+    // is mixed only if LastBlock asks for it. Nobody hears them, so nothing else needs mixing.
+    void SkipUnheard(long long frames);
     // Mixes `frames` into the scratch buffer, in blocks of at most a second, handing each block
     // to `sink`; the last block stays readable through LastBlock().
     template <typename Sink>
@@ -98,10 +114,13 @@ class Mixer {
     VoiceId nextId_ = 1;
     double carryFrames_ = 0.0;
     std::vector<Voice> voices_;  // ordered by id, so lookups can bisect
-    std::vector<float> scratch_;
+    mutable std::vector<float> scratch_;
     std::vector<float> streamed_;  // a streamed voice's frames before they are added in
     bool streamsHeard_ = true;     // false while frames are mixed that no device will play
     int lastBlockFrames_ = 0;
+    // While set, the last block is still to be mixed from `lastHeard_` (see SkipUnheard).
+    mutable bool lastBlockPending_ = false;
+    std::vector<Heard> lastHeard_;
     int queuedAfterPump_ = -1;  // the output's queue right after the last Pump; -1 before one
 };
 

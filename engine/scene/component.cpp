@@ -17,9 +17,15 @@ Engine& Component::GetEngine() const {
     return object_->GetEngine();
 }
 
+void Component::OnUpdate() {
+    updatesNothing_ = true;
+    object_->GetScene().UpdateListChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (object_) object_->GetScene().UpdateListChanged();
     if (!created_ || !object_->ActiveInHierarchy()) return;
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;

@@ -43,7 +43,9 @@ class Component : public Entity {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
+    // A component without an update of its own is left out of the frame's update list once it
+    // has started (this body, reached only then, says so).
+    virtual void OnUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The primary pointer went down on this object's collider, outside every widget.
@@ -69,6 +71,7 @@ class Component : public Entity {
     bool created_ = false;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable did not yet
+    bool updatesNothing_ = false;
     std::vector<RoutineHandle> routines_;
 };
 

@@ -51,6 +51,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     }
     RefreshActiveInHierarchy(parent->activeInHierarchy_);
     MarkChanged();
+    scene_->UpdateListChanged();
 }
 
 int Object::SiblingIndex() const {
@@ -71,6 +72,7 @@ void Object::SetSiblingIndex(int index) {
     s.erase(s.begin() + from);
     s.insert(s.begin() + index, std::move(self));
     MarkChanged();
+    scene_->UpdateListChanged();
 }
 
 void Object::SetAsLastSibling() {
@@ -118,6 +120,7 @@ void Object::RefreshActiveInHierarchy(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    scene_->UpdateListChanged();
     // Hooks may add components or children; index loops stay valid when vectors grow.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include <cassert>
 #include <unordered_map>
 
 #include "engine/engine.h"
@@ -24,6 +25,7 @@ Object* Scene::CreateObject(std::string name, Object* parent) {
     obj->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(owned));
     MarkChanged();
+    UpdateListChanged();
     return obj;
 }
 
@@ -72,6 +74,7 @@ Object* Scene::Instantiate(const Object& original, Object* parent) {
 
 void Scene::ComponentAttached(Component& component) {
     MarkChanged();
+    UpdateListChanged();
     if (building_ > 0)
         pendingCreate_.push_back(component.GetHandle());
     else
@@ -81,6 +84,7 @@ void Scene::ComponentAttached(Component& component) {
 void Scene::RunCreated(Component& c) {
     if (c.created_) return;
     c.created_ = true;
+    UpdateListChanged();
     c.Awake();
     if (c.IsActiveAndEnabled() && !c.enabledCalled_) {
         c.enabledCalled_ = true;
@@ -107,7 +111,23 @@ void Scene::Destroy(Object* object, Seconds delay) {
     destroyQueue_.push_back(object->GetHandle());
 }
 
-void Scene::CollectUpdatable(std::vector<Handle>& out) const {
+void Scene::CollectUpdatable(std::vector<Handle>& out) {
+    if (updateListStale_) {
+        updateList_.clear();
+        WalkUpdatable(updateList_);
+        updateListStale_ = false;
+    } else {
+#ifndef NDEBUG
+        // Debug builds prove on every frame that no change went unnoticed.
+        std::vector<Handle> walked;
+        WalkUpdatable(walked);
+        assert(walked == updateList_ && "the kept update list missed a change to the scene");
+#endif
+    }
+    out.insert(out.end(), updateList_.begin(), updateList_.end());
+}
+
+void Scene::WalkUpdatable(std::vector<Handle>& out) const {
     // Iterative walk: deep trees must not cost stack.
     std::vector<const Object*> stack{root_.get()};
     while (!stack.empty()) {
@@ -115,7 +135,8 @@ void Scene::CollectUpdatable(std::vector<Handle>& out) const {
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
         for (auto& c : o->components_)
-            if (c->created_ && c->enabled_) out.push_back(c->GetHandle());
+            if (c->created_ && c->enabled_ && !(c->started_ && c->updatesNothing_))
+                out.push_back(c->GetHandle());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
             stack.push_back(it->get());
     }
@@ -167,6 +188,7 @@ void Scene::RunDestroyHooks(Object& object) {
         }
         if (c.created_) {
             c.created_ = false;
+            UpdateListChanged();
             c.OnDestroy();
         }
     }
@@ -185,6 +207,7 @@ void Scene::DestroyNow(Object& object) {
             break;  // doomed goes out of scope here, after the sibling list is consistent
         }
     MarkChanged();
+    UpdateListChanged();
 }
 
 void Scene::DestroyAll() {

@@ -52,8 +52,11 @@ class Scene {
     void EndBuild();
     bool Building() const { return building_ > 0; }
 
-    // Frame steps, called by the engine in its fixed order.
-    void CollectUpdatable(std::vector<Handle>& out) const;
+    // Frame steps, called by the engine in its fixed order. The components to start or update,
+    // in tree order: created, enabled, active in the hierarchy, and not yet known to have no
+    // update of their own. The list is kept between frames and walked again only after
+    // something it depends on changed (UpdateListChanged).
+    void CollectUpdatable(std::vector<Handle>& out);
     void RunStarts(const std::vector<Handle>& components);
     void RunUpdates(const std::vector<Handle>& components);
     void FlushDestroys(Seconds gameTime);
@@ -63,12 +66,17 @@ class Scene {
     void MarkChanged() { ++changeStamp_; }
     std::uint64_t ChangeStamp() const { return changeStamp_; }
 
+    // Objects or components were added, removed, moved, switched on or off, or a component
+    // turned out to update nothing: the update list is walked again next frame.
+    void UpdateListChanged() { updateListStale_ = true; }
+
   private:
     friend class Object;
     void ComponentAttached(Component& component);
     void RunCreated(Component& component);
     void DestroyNow(Object& object);
     void RunDestroyHooks(Object& object);
+    void WalkUpdatable(std::vector<Handle>& out) const;
 
     Engine* engine_;
     std::unique_ptr<Object> root_;
@@ -81,6 +89,8 @@ class Scene {
     std::vector<Handle> destroyQueue_;
     std::vector<PendingDestroy> delayedDestroys_;
     std::uint64_t changeStamp_ = 1;
+    std::vector<Handle> updateList_;
+    bool updateListStale_ = true;
 };
 
 }  // namespace engine

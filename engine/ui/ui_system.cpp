@@ -40,7 +40,7 @@ void Visit(Object& o, const UiSpace& parent, const Rect& clip, bool root,
         if (!root) space = ChildSpace(parent, o);
     }
     for (auto& c : o.Components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->Enabled())
+        if (auto* g = ComponentCast<Graphic>(c.get()); g && g->Enabled())
             out.push_back({g, space, clip});
     Rect childClip = clip;
     if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled()) {
@@ -78,7 +78,7 @@ Graphic* UiSystem::Raycast(Vec2 p) {
 }
 
 PointerHandler* UiSystem::HandlerOf(Component* c) {
-    return c ? dynamic_cast<PointerHandler*>(c) : nullptr;
+    return c ? ComponentCast<PointerHandler>(c) : nullptr;
 }
 
 Component* UiSystem::FindHandler(Graphic* hit, Need need) const {

@@ -244,6 +244,34 @@ TEST(AudioMixer, LongAdvanceMixesAllOfItInOneSecondBlocks) {
     ExpectAll(m.LastBlock(), 0.25f);
 }
 
+// Headless, the last block is only mixed when somebody reads it. It must hold exactly what
+// mixing it at once would have: a loop wrapping inside it, a voice ending inside it, the clamp,
+// and the volumes of that moment, whatever changes before it is read.
+TEST(AudioMixer, TheLastBlockReadLaterIsTheBlockAsMixedAtOnce) {
+    Mixer later(kRate), atOnce(kRate);
+    for (Mixer* m : {&later, &atOnce}) {
+        m->SetMasterVolume(0.8f);
+        m->Play(RampClip(300), 0.5f, true);                   // wraps inside every block
+        m->Play(ConstantClip(kRate / 60 + 500, 0.9f), 1.0f);  // ends inside the second block
+        m->Play(ConstantClip(kRate, 0.7f), 1.0f);             // with the one above, over full scale
+        m->Play(ConstantClip(kRate, 0.3f), 0.0f);             // silent
+    }
+    const int frames = kRate / 60;
+    for (int step = 0; step < 3; ++step) {
+        later.Advance(kFrame);
+        const std::vector<float> expected = MixFrames(atOnce, frames);
+        // Changes after the block, made to both: they must not reach the block already made.
+        for (Mixer* m : {&later, &atOnce}) {
+            m->SetMasterVolume(0.5f + 0.25f * static_cast<float>(step));
+            m->Stop(static_cast<VoiceId>(4 - step));
+        }
+        const std::span<const float> block = later.LastBlock();
+        ASSERT_EQ(block.size(), expected.size());
+        for (std::size_t i = 0; i < block.size(); ++i)
+            ASSERT_EQ(block[i], expected[i]) << "step " << step << ", sample " << i;
+    }
+}
+
 TEST(AudioMixer, MixWithNoVoicesIsSilence) {
     Mixer m(kRate);
     const auto out = MixFrames(m, 64);

@@ -53,6 +53,43 @@ TEST_F(SceneTest, HooksRunInOrderAndStartComesBeforeTheFirstUpdate) {
     EXPECT_EQ(journal, (std::vector<std::string>{"b.enable", "b.start", "a.update", "b.update"}));
 }
 
+// The frame's update list is kept between frames: every kind of change must still show in the
+// next frame's updates, in tree order, and a component with no update of its own drops out.
+TEST_F(SceneTest, UpdatesFollowEveryChangeToTheTreeFromTheNextFrame) {
+    struct Still : engine::ComponentOf<Still> {};  // starts, then has nothing to update
+    Object* a = t.scene().CreateObject("a");
+    Object* b = t.scene().CreateObject("b");
+    Object* c = t.scene().CreateObject("c", b);
+    AddProbe(a, "a");
+    Probe* probeB = AddProbe(b, "b");
+    AddProbe(c, "c");
+    a->AddComponent<Still>();
+    auto updatesOf = [&] {
+        journal.clear();
+        t.Step();
+        std::vector<std::string> updates;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(".update")) updates.push_back(entry.substr(0, entry.find('.')));
+        return updates;
+    };
+    using Order = std::vector<std::string>;
+    EXPECT_EQ(updatesOf(), (Order{"a", "b", "c"}));
+    EXPECT_EQ(updatesOf(), (Order{"a", "b", "c"})) << "unchanged: the kept list";
+    probeB->SetEnabled(false);
+    EXPECT_EQ(updatesOf(), (Order{"a", "c"})) << "a component switched off";
+    probeB->SetEnabled(true);
+    b->SetSiblingIndex(0);
+    EXPECT_EQ(updatesOf(), (Order{"b", "c", "a"})) << "switched on again, and moved first";
+    c->SetParent(nullptr);
+    EXPECT_EQ(updatesOf(), (Order{"b", "a", "c"})) << "moved to another parent";
+    b->SetActive(false);
+    AddProbe(t.scene().CreateObject("d", a), "d");
+    EXPECT_EQ(updatesOf(), (Order{"a", "d", "c"})) << "an object switched off, one added";
+    t.scene().Destroy(a);
+    t.Step();
+    EXPECT_EQ(updatesOf(), (Order{"c"})) << "destroyed with its children";
+}
+
 TEST_F(SceneTest, BuildingDefersCreationHooksUntilTheSceneIsComplete) {
     t.scene().BeginBuild();
     Object* a = t.scene().CreateObject("a");
