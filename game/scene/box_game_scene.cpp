@@ -16,7 +16,6 @@
 #include "game/box/box_puz_player.h"
 #include "game/director/mode_screen.h"
 #include "game/scene/canvas_order.h"
-#include "game/scene/drawn_pictures.h"
 #include "game/scene/palette.h"
 #include "game/scene/piece_stand_ins.h"
 #include "game/scene/scene_pictures.h"
@@ -42,7 +41,6 @@ constexpr int kWallOrder = 4;
 constexpr int kBoxOrder = 6;
 constexpr int kBoxMarkOrder = 7;
 constexpr int kHintOrder = 8;  // over a box to be pushed, under the player
-constexpr int kHintRingPixels = 64;
 constexpr int kPlayerOrder = 9;
 
 // The pieces' pictures are drawn 128 pixels to a cell (tools/make-pictures), so they stay
@@ -188,8 +186,8 @@ void BuildBoxPuzGameMode(engine::Scene& scene, engine::Object* boxPuzGameRoot, b
     game->boxTemplate = BuildBoxTemplate(scene, templates, textures);
     game->playerTemplate = BuildPlayerTemplate(scene, templates);
     engine::Object* hintMarker = scene.CreateObject("hintMarker", gameObject);
-    AddSprite(*hintMarker, textures.FromImage("box/hintRing", Ring(kHintRingPixels)),
-              palette::kAccent, kHintOrder, kHintRingPixels);
+    AddSprite(*hintMarker, PiecePicture(scene.GetEngine(), kBoxHintPicture), engine::Color::White(),
+              kHintOrder, kCellPixels);
     hintMarker->SetActive(false);
     game->hintMarker = hintMarker;
     game->colorPairs = BoxBoardColors();

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/ui_image.h"
 #include "game/scene/drawn_pictures.h"
+#include "game/scene/scene_pictures.h"
+#include "game/scene/scene_sprites.h"
 #include "game/scene/scene_widgets.h"
 
 namespace lumo {
@@ -102,14 +105,17 @@ std::vector<std::string> ColourSymbolNames(int paletteSize) {
     return names;
 }
 
-std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textures,
-                                                     int paletteSize) {
-    constexpr int kPixels = 64;
+std::vector<engine::TexturePtr> ColourSymbolPictures(engine::Engine& engine, int paletteSize) {
+    static_assert(kFillSymbolPictures.size() == kColourSymbolCount);
+    constexpr int kPixels = 64;  // the drawings' size
     std::vector<engine::TexturePtr> pictures(static_cast<std::size_t>(std::max(paletteSize, 0)));
     for (int index = 1; index < paletteSize; ++index) {
         const int symbol = (index - 1) % kColourSymbolCount;
-        pictures[static_cast<std::size_t>(index)] = textures.FromImage(
-            "fill/symbol_" + std::to_string(symbol), ColourSymbol(symbol, kPixels));
+        engine::TexturePtr& picture = pictures[static_cast<std::size_t>(index)];
+        picture = LoadChecked(engine, kFillSymbolPictures[static_cast<std::size_t>(symbol)]);
+        if (!picture)
+            picture = engine.Textures().FromImage("fill/symbol_" + std::to_string(symbol),
+                                                  ColourSymbol(symbol, kPixels));
     }
     return pictures;
 }

@@ -11,6 +11,7 @@
 #include "engine/media/texture_cache.h"
 
 namespace engine {
+class Engine;
 class Object;
 class Scene;
 class UiImage;
@@ -24,7 +25,8 @@ inline constexpr float kColourSymbolShare = 0.5f;
 // How many distinct symbols there are; colour index k (1 and up) wears symbol k - 1, wrapping.
 inline constexpr int kColourSymbolCount = 9;
 
-// Symbol `symbol` (0 to kColourSymbolCount - 1) as a white picture of `size` pixels a side.
+// Symbol `symbol` (0 to kColourSymbolCount - 1) as a white picture of `size` pixels a side, as
+// the drawings in assets-src/images/fill/symbol_*.svg show it.
 engine::Image ColourSymbol(int symbol, int size);
 
 // The name of symbol `symbol`, as a screen reader says it ("圆形").
@@ -32,9 +34,10 @@ std::string_view ColourSymbolName(int symbol);
 // One name per palette index, the hole (index 0) none.
 std::vector<std::string> ColourSymbolNames(int paletteSize);
 
-// One picture per palette index, the hole (index 0) none; made once in the texture cache.
-std::vector<engine::TexturePtr> ColourSymbolPictures(engine::TextureCache& textures,
-                                                     int paletteSize);
+// One picture per palette index, the hole (index 0) none: the symbol's drawing
+// (kFillSymbolPictures), or where that is missing or damaged ColourSymbol drawn in code, made
+// once in the texture cache as "fill/symbol_<symbol>".
+std::vector<engine::TexturePtr> ColourSymbolPictures(engine::Engine& engine, int paletteSize);
 
 // The image that shows a symbol over a swatch of `side` layout units ("m_imgSymbol", a child of
 // `swatch`), hidden until a colour and the setting show it.

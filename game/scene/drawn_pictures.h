@@ -1,7 +1,8 @@
 #pragma once
 // Pictures the game draws itself rather than ships: tiles, swatches, rings and lanes, all cut
-// from rounded rectangles with a soft one-pixel edge. The box game's hint ring is one, and the
-// fill board falls back to plain squares when its own pictures are missing.
+// from rounded rectangles and circles with a soft one-pixel edge. The fill board falls back to
+// plain squares when its own pictures are missing, and the other pieces' stand-ins
+// (piece_stand_ins.h) are drawn with these.
 
 #include <cstdint>
 #include <functional>

@@ -266,7 +266,7 @@ void BuildFillGameMode(engine::Scene& scene, engine::Object* fillGameRoot, bool 
     game->gridRoot = board;
     game->gridTemplate = cellTemplate;
     game->colors = FillGamePalette();
-    game->symbols = ColourSymbolPictures(textures, static_cast<int>(game->colors.size()));
+    game->symbols = ColourSymbolPictures(scene.GetEngine(), static_cast<int>(game->colors.size()));
     game->colourNames = FillGameColourNames();
     game->symbolNames = ColourSymbolNames(static_cast<int>(game->colors.size()));
     game->canvasWidth = kFillBoardWidth;

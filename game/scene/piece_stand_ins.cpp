@@ -117,6 +117,13 @@ engine::Image Player() {
     });
 }
 
+// The hint's frame: a gold band along the cell's edge.
+engine::Image HintFrame() {
+    return DrawPicture(kCell, kCell, [](int x, int y) {
+        return Over(kClear, kRingGold, In(std::max(Square(0, 24, x, y), -Square(10, 16, x, y))));
+    });
+}
+
 // The band the beats travel along, with its lit rails.
 engine::Image Lane() {
     constexpr int kW = 1296, kH = 122;
@@ -169,6 +176,7 @@ constexpr StandIn kStandIns[] = {
     {kBoxCratePicture, "box/plainBox", Crate},
     {kBoxPlacedPicture, "box/plainPlaced", Placed},
     {kBoxPlayerPicture, "box/plainPlayer", Player},
+    {kBoxHintPicture, "box/plainHint", HintFrame},
     {kRhythmLanePicture, "rhythm/plainLane", Lane},
     {kRhythmBeatPicture, "rhythm/plainBeat", Beat},
     {kRhythmRingPicture, "rhythm/plainRing", TriggerRing},

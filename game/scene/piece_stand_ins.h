@@ -2,9 +2,9 @@
 // The pieces the box and rhythm games cannot be played without, and the stand-in each falls
 // back to when its picture is missing or damaged: plain shapes drawn in code in the piece's own
 // colours, which tell the pieces apart by shape as the pictures do (the goal an open frame round
-// a dot, a box a braced square, the player the one round piece; the rhythm ring a thick ring,
-// a beat a disc). Pieces that only decorate (the twinkles, notes and hearts, the crate that
-// shows Kavo over a plain one) have none.
+// a dot, a box a braced square, the player the one round piece, the hint a gold frame round a
+// cell; the rhythm ring a thick ring, a beat a disc). Pieces that only decorate (the twinkles,
+// notes and hearts, the crate that shows Kavo over a plain one) have none.
 
 #include <string_view>
 

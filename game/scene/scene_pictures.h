@@ -20,6 +20,14 @@ inline constexpr std::string_view kFillCellGlossPicture = "external/images/fill/
 inline constexpr std::string_view kFillHolePicture = "external/images/fill/hole";
 inline constexpr std::string_view kFillRingPicture = "external/images/fill/ring";
 inline constexpr std::string_view kFillBoardPicture = "external/images/fill/board";
+// The symbols that tell the palette's colours apart by shape, one per symbol (colour_symbols.h),
+// drawn white to be tinted.
+inline constexpr std::array<std::string_view, 9> kFillSymbolPictures{
+    "external/images/fill/symbol_0", "external/images/fill/symbol_1",
+    "external/images/fill/symbol_2", "external/images/fill/symbol_3",
+    "external/images/fill/symbol_4", "external/images/fill/symbol_5",
+    "external/images/fill/symbol_6", "external/images/fill/symbol_7",
+    "external/images/fill/symbol_8"};
 // Kavo's hand tapping a cell on the tutorial's little board; its fingertip lies at this share
 // of the picture's width and height.
 inline constexpr std::string_view kFillPointerPicture = "external/images/fill/pointer";
@@ -33,6 +41,8 @@ inline constexpr std::string_view kBoxCratePicture = "external/images/box/box";
 inline constexpr std::string_view kBoxKavoCratePicture = "external/images/box/box_kavo";
 inline constexpr std::string_view kBoxPlacedPicture = "external/images/box/box_placed";
 inline constexpr std::string_view kBoxPlayerPicture = "external/images/box/player";
+// The frame the hint puts round the cell to step to or the box to push.
+inline constexpr std::string_view kBoxHintPicture = "external/images/box/hint";
 
 // The frames of the settings (at the mouse's and at the touch screen's size), about, question
 // and tutorial windows (assets-src/images/frame/), each drawn at its window's size.
@@ -83,7 +93,10 @@ inline constexpr std::array kScenePictures{
     kKavoRhythmScarfPicture,  kRellRhythmPictures.body,   kRellRhythmPictures.arm,
     kRellRhythmPictures.head, kRellRhythmPictures.face,   kRellRhythmHairPicture,
     kSettingsFramePicture,    kSettingsTouchFramePicture, kAboutFramePicture,
-    kConfirmFramePicture,     kTutorialFramePicture,
+    kConfirmFramePicture,     kTutorialFramePicture,      kBoxHintPicture,
+    kFillSymbolPictures[0],   kFillSymbolPictures[1],     kFillSymbolPictures[2],
+    kFillSymbolPictures[3],   kFillSymbolPictures[4],     kFillSymbolPictures[5],
+    kFillSymbolPictures[6],   kFillSymbolPictures[7],     kFillSymbolPictures[8],
 };
 
 }  // namespace lumo

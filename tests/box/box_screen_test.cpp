@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "game/config/setting_stores.h"
+#include "game/scene/scene_pictures.h"
 #include "tests/box/box_scene_fixture.h"
 #include "tests/support/screen_pictures.h"
 
@@ -52,6 +53,35 @@ struct BoxScreenTest : BoxSceneTest {
         EXPECT_GT(std::fabs(goalRing - floor), 0.1f) << goalRing << " " << floor;
         EXPECT_GT(std::fabs(player - floor), 0.1f) << player << " " << floor;
     }
+
+    // The hint button frames a cell in gold along its edge and leaves the cell's middle as it
+    // was drawn before; the marker shows `picture`.
+    void ExpectTheHintFramesItsCell(const std::string& picture, const std::string& name) {
+        std::optional<engine::Image> before = pictures.Shoot(name + "_before");
+        ASSERT_TRUE(before);
+        run.Click(std::string(kBoxButtons) + "m_btnHint");
+        engine::Object* marker = run.Find(std::string(kBoxGame) + "/hintMarker");
+        ASSERT_NE(marker, nullptr);
+        ASSERT_TRUE(run.StepUntil([marker] { return marker->ActiveInHierarchy(); }, 2));
+        run.Step();
+        std::optional<engine::Image> after = pictures.Shoot(name);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(run.EntryOf(std::string(kBoxGame) + "/hintMarker")["image"], picture);
+        auto at = [&](const engine::Image& frame, float dx, float dy) {
+            return pictures.PixelAt(frame, Game().GetObject().LocalToWorld(
+                                               marker->LocalPosition() + engine::Vec3{dx, dy, 0}));
+        };
+        const engine::Color middle = at(*before, 0, 0), hinted = at(*after, 0, 0);
+        EXPECT_NEAR(hinted.r, middle.r, 0.02f);
+        EXPECT_NEAR(hinted.g, middle.g, 0.02f);
+        EXPECT_NEAR(hinted.b, middle.b, 0.02f);
+        for (const engine::Vec2 side : {engine::Vec2{0.45f, 0}, engine::Vec2{0, -0.45f}}) {
+            const engine::Color band = at(*after, side.x, side.y);
+            EXPECT_GT(band.r, 0.8f);
+            EXPECT_GT(band.g, 0.55f);
+            EXPECT_LT(band.b, 0.5f);
+        }
+    }
 };
 
 TEST_F(BoxScreenTest, WallsFloorGoalsAndThePlayerDifferInLightness) {
@@ -68,6 +98,15 @@ TEST_F(BoxScreenTest, WallsFloorGoalsAndThePlayerDifferInLightness) {
     EXPECT_TRUE(pictures.Shoot("box_mid_push"));
 }
 
+TEST_F(BoxScreenTest, TheHintFramesACellWithItsPicture) {
+    if (!pictures.renderer) GTEST_SKIP() << "no offscreen renderer";
+    ASSERT_TRUE(run.StepUntil([] { return ResUtils::loaded; }, 30));
+    StartBox({BoxPuzGameConfig::classes_text.at(0)});
+    ASSERT_TRUE(WaitForBoard());
+    run.Step();
+    ExpectTheHintFramesItsCell(std::string(kBoxHintPicture), "box_hint");
+}
+
 // The fixture ships none of the pieces' pictures, so the board is drawn with the stand-ins.
 struct BoxStandInScreenTest : BoxScreenTest {
     BoxStandInScreenTest() : BoxScreenTest(GameFixture("box/two_levels")) {}
@@ -78,6 +117,7 @@ TEST_F(BoxStandInScreenTest, TheStandInsDifferInLightnessToo) {
     // The fixture's level 1: the player at (1, 2), the box at (3, 2), the goal at (4, 2).
     ExpectPiecesDifferInLightness({1, 2, 2, 1, 0, 0, 4, 2}, "box_stand_ins");
     EXPECT_EQ(run.EntryOf(std::string(kBoxGame) + "/player")["image"], "box/plainPlayer");
+    ExpectTheHintFramesItsCell("box/plainHint", "box_stand_in_hint");
 }
 
 }  // namespace

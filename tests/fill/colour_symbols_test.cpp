@@ -1,15 +1,21 @@
 // Symbols on the fill colours: off by default; when the player turns them on, every playable
 // cell, every palette button, the target swatch and the tutorial's little board wear their
 // colour's symbol, a fill changes the cells' symbols with their colour, and the symbols are told
-// apart by shape alone.
+// apart by shape alone, the shipped drawings with the same shapes as the code draws.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/media/image.h"
 #include "game/config/player_settings.h"
 #include "game/fill/fill_game_ui.h"
 #include "game/fill/fill_tutorial_board.h"
@@ -17,6 +23,7 @@
 #include "game/menu/setting_ui.h"
 #include "game/menu/tutorial_ui.h"
 #include "game/scene/colour_symbols.h"
+#include "game/scene/scene_pictures.h"
 #include "tests/fill/fill_scene_fixture.h"
 
 namespace lumo::test {
@@ -179,6 +186,37 @@ TEST(ColourSymbols, EverySymbolHasItsOwnShape) {
             EXPECT_GE(differing * 4, std::min(Covered(symbols[a]), Covered(symbols[b])))
                 << "symbols " << a << " and " << b;
         }
+    }
+}
+
+engine::Image BundledPicture(std::string_view name) {
+    std::ifstream file(
+        std::filesystem::path(LUMO_SOURCE_DIR) / "assets" / (std::string(name) + ".png"),
+        std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
+    return engine::DecodeImage(bytes).value_or(engine::Image{});
+}
+
+// The shipped drawings are the shapes the code draws when they are damaged, and that players
+// learned: white, the same size, covering the same pixels but for a few along the edges.
+TEST(ColourSymbols, TheDrawingsShowTheShapesTheGameDraws) {
+    constexpr int kSize = 64;
+    for (int k = 0; k < kColourSymbolCount; ++k) {
+        SCOPED_TRACE("symbol " + std::to_string(k));
+        const engine::Image drawn =
+            BundledPicture(kFillSymbolPictures[static_cast<std::size_t>(k)]);
+        ASSERT_EQ(drawn.w, kSize);
+        ASSERT_EQ(drawn.h, kSize);
+        const engine::Image code = ColourSymbol(k, kSize);
+        int differing = 0, notWhite = 0;
+        for (std::size_t p = 0; p < code.rgba.size(); p += 4) {
+            differing += (drawn.rgba[p + 3] > 127) != (code.rgba[p + 3] > 127);
+            if (drawn.rgba[p + 3] > 127)
+                notWhite += std::min({drawn.rgba[p], drawn.rgba[p + 1], drawn.rgba[p + 2]}) < 250;
+        }
+        EXPECT_LE(differing * 50, Covered(code)) << "more than 2 % of the shape moved";
+        EXPECT_EQ(notWhite, 0);
     }
 }
 

@@ -3,11 +3,11 @@
 // the folder cannot travel in the repository). The game boots each into the menu, plays into the
 // fill game, and the log names the file and the reason given in the folder's expect.txt.
 //
-// A fault in another mode's pieces or in the windows' frames also names, in mode.txt, what it is
-// played in (BoxPuz, Music, or Windows: the menu's windows, then into the fill game); laid over
-// that mode's fixture, it is booted into the mode and played there, and stand_ins.txt names the
-// objects that must show a stand-in while they are on screen ("path image", the image "none" for
-// the plain panel drawn without a picture).
+// A fault in a mode's pieces or in the windows' frames also names, in mode.txt, what it is played
+// in (BoxPuz, Music, Windows: the menu's windows, then into the fill game, or FillSymbols: the
+// fill game with the colour symbols on); laid over that mode's fixture, it is booted into the mode
+// and played there, and stand_ins.txt names the objects that must show a stand-in while they are
+// on screen ("path image", the image "none" for the plain panel drawn without a picture).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "engine/input/key.h"
 #include "game/box/box_puz_game.h"
 #include "game/box/box_puz_player.h"
+#include "game/config/player_settings.h"
 #include "game/director/ge.h"
 #include "game/menu/about_ui.h"
 #include "game/menu/confirm_ui.h"
@@ -218,6 +219,14 @@ void PlayTheWindows(lumo::test::GameRun& run, const std::string& fault) {
     EXPECT_TRUE(run.StepUntil([&] { return run.Active("FillGameRoot"); }, 10));
 }
 
+// Into the fill game with the colour symbols turned on, looked at on the board and the palette.
+void PlayTheFillGameWithSymbols(lumo::test::GameRun& run, const std::string& fault) {
+    lumo::player_settings::SetSwitch(run.E().Prefs(), lumo::player_settings::kColorSymbolsKey,
+                                     true);
+    PlayIntoTheFillGame(run);
+    ExpectStandIns(run, fault);
+}
+
 struct ModeOfFault {
     std::string_view word;  // in mode.txt
     const char* base;       // the fixture it is laid over
@@ -229,6 +238,7 @@ constexpr ModeOfFault kModes[] = {
     {"BoxPuz", "box/two_levels", lumo::GameState::BoxPuz, PlayTheBoxGame},
     {"Music", "music", lumo::GameState::Music, PlayTheRhythmGame},
     {"Windows", "fill/two_levels", lumo::GameState::Menu, PlayTheWindows},
+    {"FillSymbols", "fill/two_levels", lumo::GameState::Menu, PlayTheFillGameWithSymbols},
 };
 
 std::vector<std::string> ModeFaults() {
