@@ -51,15 +51,28 @@ GlyphAtlas& GlyphAtlas::operator=(GlyphAtlas&&) noexcept = default;
 GlyphAtlas::~GlyphAtlas() = default;
 
 const AtlasGlyph& GlyphAtlas::Glyph(const Font& font, char32_t codePoint, int pixelSize) {
+    Entry& entry = Find(font, codePoint, pixelSize);
+    if (!entry.rendered) Render(font, entry);
+    return entry.glyph;
+}
+
+const AtlasGlyph& GlyphAtlas::Measured(const Font& font, char32_t codePoint, int pixelSize) {
+    return Find(font, codePoint, pixelSize).glyph;
+}
+
+GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, char32_t codePoint, int pixelSize) {
     pixelSize = std::max(pixelSize, 1);
     const std::uint64_t key = CacheKey(codePoint, pixelSize);
     if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    return glyphs_.emplace(key, Build(font, codePoint, pixelSize)).first->second;
+    return glyphs_.emplace(key, Measure(font, codePoint, pixelSize)).first->second;
 }
 
-AtlasGlyph GlyphAtlas::Build(const Font& font, char32_t codePoint, int pixelSize) {
-    AtlasGlyph result;
-    if (IsControl(codePoint)) return result;  // line breaks and the like take no room
+GlyphAtlas::Entry GlyphAtlas::Measure(const Font& font, char32_t codePoint, int pixelSize) {
+    Entry entry;
+    entry.pixelSize = pixelSize;
+    entry.rendered = true;  // until it turns out to have something to draw
+    AtlasGlyph& result = entry.glyph;
+    if (IsControl(codePoint)) return entry;  // line breaks and the like take no room
 
     const auto size = static_cast<float>(pixelSize);
     result.glyph = font.FindGlyph(codePoint);
@@ -77,10 +90,18 @@ AtlasGlyph GlyphAtlas::Build(const Font& font, char32_t codePoint, int pixelSize
         result.box = {std::max(0, static_cast<int>(std::lround((result.advance - width) * 0.5f))),
                       -height, width, height};
     }
-    if (result.box.Empty()) return result;
-    if (!Place(result.box.width, result.box.height, result.page, result.pixels)) return result;
+    entry.missingBox = drawBox;
+    entry.rendered = result.box.Empty();
+    return entry;
+}
 
-    if (drawBox) {
+void GlyphAtlas::Render(const Font& font, Entry& entry) {
+    entry.rendered = true;
+    AtlasGlyph& result = entry.glyph;
+    const auto size = static_cast<float>(entry.pixelSize);
+    if (!Place(result.box.width, result.box.height, result.page, result.pixels)) return;
+
+    if (entry.missingBox) {
         DrawMissingBox(result.page, result.pixels);
     } else {
         scratch_.assign(static_cast<std::size_t>(result.box.width) * result.box.height, 0);
@@ -96,7 +117,6 @@ AtlasGlyph GlyphAtlas::Build(const Font& font, char32_t codePoint, int pixelSize
     const float inverse = 1.0f / static_cast<float>(pageSize_);
     result.uv = {result.pixels.x * inverse, result.pixels.y * inverse, result.pixels.w * inverse,
                  result.pixels.h * inverse};
-    return result;
 }
 
 bool GlyphAtlas::Place(int width, int height, int& page, PixelRect& where) {

@@ -52,6 +52,10 @@ class GlyphAtlas {
     // the font lacks shows the font's .notdef glyph, or a hollow box when
     // that glyph is blank. The reference stays valid for the atlas's life.
     const AtlasGlyph& Glyph(const Font& font, char32_t codePoint, int pixelSize);
+    // The same glyph's advance and box only, for measuring text: nothing is rendered until Glyph
+    // asks for it, so sizes that are only tried while fitting text never reach a page. Its page
+    // and uv are not meant to be read (it may not be on a page yet).
+    const AtlasGlyph& Measured(const Font& font, char32_t codePoint, int pixelSize);
 
     int PageSize() const { return pageSize_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
@@ -69,15 +73,23 @@ class GlyphAtlas {
 
   private:
     struct Page;
+    struct Entry {
+        AtlasGlyph glyph;
+        int pixelSize = 0;
+        bool missingBox = false;  // drawn as a hollow box: the font has nothing to show
+        bool rendered = false;    // on a page, or known to need none
+    };
 
-    AtlasGlyph Build(const Font& font, char32_t codePoint, int pixelSize);
+    Entry& Find(const Font& font, char32_t codePoint, int pixelSize);
+    static Entry Measure(const Font& font, char32_t codePoint, int pixelSize);
+    void Render(const Font& font, Entry& entry);
     bool Place(int width, int height, int& page, PixelRect& where);
     void CopyCoverage(int page, const PixelRect& where, const std::uint8_t* coverage);
     void DrawMissingBox(int page, const PixelRect& where);
 
     int pageSize_;
     std::vector<std::unique_ptr<Page>> pages_;
-    std::unordered_map<std::uint64_t, AtlasGlyph> glyphs_;
+    std::unordered_map<std::uint64_t, Entry> glyphs_;
     std::vector<std::uint8_t> scratch_;
     std::size_t rasterized_ = 0;
 };

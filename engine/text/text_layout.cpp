@@ -46,11 +46,14 @@ bool MayKern(char32_t left, char32_t right) {
     return !IsBreakableAround(left) || !IsBreakableAround(right);
 }
 
-void MeasureGlyphs(GlyphAtlas& atlas, const Font& font, int pixelSize, TextLayout::Scratch& s) {
+void MeasureGlyphs(GlyphAtlas& atlas, const Font& font, int pixelSize, LayoutFor purpose,
+                   TextLayout::Scratch& s) {
     s.advances.resize(s.codePoints.size());
     s.glyphs.resize(s.codePoints.size());
     for (std::size_t i = 0; i < s.codePoints.size(); ++i) {
-        const AtlasGlyph& glyph = atlas.Glyph(font, s.codePoints[i], pixelSize);
+        const AtlasGlyph& glyph = purpose == LayoutFor::Measuring
+                                      ? atlas.Measured(font, s.codePoints[i], pixelSize)
+                                      : atlas.Glyph(font, s.codePoints[i], pixelSize);
         s.glyphs[i] = &glyph;
         s.advances[i] = glyph.advance;
     }
@@ -59,7 +62,7 @@ void MeasureGlyphs(GlyphAtlas& atlas, const Font& font, int pixelSize, TextLayou
 // Emits the quads of one line with its pen starting at 0 and returns the
 // line's width; the caller shifts the quads once the alignment is known.
 float PlaceLine(const Font& font, float pixelSize, const LineRange& range, float baseline,
-                const TextLayout::Scratch& s, std::vector<GlyphQuad>& quads) {
+                const TextLayout::Scratch& s, std::vector<GlyphQuad>* quads) {
     float pen = 0;
     GlyphId previous = kMissingGlyph;
     for (std::size_t i = range.begin; i < range.end; ++i) {
@@ -68,12 +71,12 @@ float PlaceLine(const Font& font, float pixelSize, const LineRange& range, float
             MayKern(s.codePoints[i - 1], s.codePoints[i])) {
             pen += font.Kerning(previous, glyph.glyph, pixelSize);
         }
-        if (glyph.Drawable()) {
+        if (quads && glyph.Drawable()) {
             const Rect rect{pen + static_cast<float>(glyph.box.offsetX),
                             baseline + static_cast<float>(glyph.box.offsetY),
                             static_cast<float>(glyph.box.width),
                             static_cast<float>(glyph.box.height)};
-            quads.push_back({rect, glyph.page, glyph.uv, static_cast<std::uint32_t>(i)});
+            quads->push_back({rect, glyph.page, glyph.uv, static_cast<std::uint32_t>(i)});
         }
         pen += glyph.advance;
         previous = glyph.glyph;
@@ -84,7 +87,7 @@ float PlaceLine(const Font& font, float pixelSize, const LineRange& range, float
 }  // namespace
 
 void LayoutText(GlyphAtlas& atlas, const Font& font, std::string_view utf8, const TextStyle& style,
-                const Rect& box, TextLayout& out) {
+                const Rect& box, TextLayout& out, LayoutFor purpose) {
     TextLayout::Scratch& s = out.scratch;
     out.quads.clear();
     out.lines.clear();
@@ -96,7 +99,7 @@ void LayoutText(GlyphAtlas& atlas, const Font& font, std::string_view utf8, cons
 
     const int pixelSize = std::max(style.pixelSize, 1);
     const auto size = static_cast<float>(pixelSize);
-    MeasureGlyphs(atlas, font, pixelSize, s);
+    MeasureGlyphs(atlas, font, pixelSize, purpose, s);
     BreakLines(s.codePoints, s.advances, style.wrap ? box.w : kNoWrap, s.ranges);
 
     const FontVMetrics metrics = font.VMetrics(size);
@@ -111,7 +114,8 @@ void LayoutText(GlyphAtlas& atlas, const Font& font, std::string_view utf8, cons
         const float baseline =
             std::round(top + metrics.ascent + lineAdvance * static_cast<float>(n));
         const std::size_t firstQuad = out.quads.size();
-        const float width = PlaceLine(font, size, range, baseline, s, out.quads);
+        const float width = PlaceLine(font, size, range, baseline, s,
+                                      purpose == LayoutFor::Drawing ? &out.quads : nullptr);
         const float x = box.x + AlignOffset(box.w, width, horizontal);
         for (std::size_t q = firstQuad; q < out.quads.size(); ++q) out.quads[q].rect.x += x;
         out.lines.push_back({static_cast<std::uint32_t>(range.begin),

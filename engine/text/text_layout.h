@@ -58,8 +58,11 @@ struct TextLayout {
 // Lays `utf8` out in `box` (y down). Quads are positioned in the box's own
 // space: a box at (0, 0) gives coordinates relative to its top-left corner.
 // Text that does not fit is not clipped; it runs past the box's edges.
+// Measuring (the lines and sizes only, no quads) renders no glyph: fitting text tries sizes
+// that are never drawn.
+enum class LayoutFor { Drawing, Measuring };
 void LayoutText(GlyphAtlas& atlas, const Font& font, std::string_view utf8, const TextStyle& style,
-                const Rect& box, TextLayout& out);
+                const Rect& box, TextLayout& out, LayoutFor purpose = LayoutFor::Drawing);
 TextLayout LayoutText(GlyphAtlas& atlas, const Font& font, std::string_view utf8,
                       const TextStyle& style, const Rect& box);
 

@@ -37,7 +37,8 @@ engine::Vec2 TextSizeAt(engine::FontService& fonts, std::string_view text, engin
     if (!font) return {};
     style.pixelSize = size;
     engine::TextLayout layout;
-    engine::LayoutText(fonts.Atlas(), *font, text, style, {0, 0, width, 1e6f}, layout);
+    engine::LayoutText(fonts.Atlas(), *font, text, style, {0, 0, width, 1e6f}, layout,
+                       engine::LayoutFor::Measuring);
     return {layout.preferredWidth, layout.preferredHeight};
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text/utf8.h"
@@ -158,6 +159,43 @@ TEST_F(TextLayoutTest, GrowingTextRasterizesOnlyTheNewCharacter) {
         EXPECT_EQ(atlas_.RasterizedCount() - before, seen ? 0u : 1u) << shown;
         EXPECT_EQ(layout.quads.size(), shown);
     }
+}
+
+// Fitting text measures it at sizes that may never be drawn: measuring must render nothing, yet
+// give exactly the lines and sizes of a drawn layout, and a later draw must look as if the
+// measuring had never happened. A character the font lacks (its hollow box) is measured too.
+TEST_F(TextLayoutTest, MeasuringRendersNoGlyphAndMatchesTheDrawnLayout) {
+    TextStyle style;
+    style.pixelSize = kSize;
+    const std::string text = "从前有座山，Lumo 山里有座塔。\n\U0001F600第二段";
+    const Rect box{0, 0, 150, 400};
+    TextLayout measured;
+    LayoutText(atlas_, font(), text, style, box, measured, LayoutFor::Measuring);
+    EXPECT_EQ(atlas_.RasterizedCount(), 0u);
+    EXPECT_EQ(atlas_.PageCount(), 0);
+    EXPECT_TRUE(measured.quads.empty());
+
+    GlyphAtlas fresh;
+    const TextLayout drawnFresh = LayoutText(fresh, font(), text, style, box);
+    const TextLayout drawn = LayoutText(atlas_, font(), text, style, box);
+    EXPECT_EQ(atlas_.RasterizedCount(), fresh.RasterizedCount());
+    ASSERT_EQ(measured.LineCount(), drawn.LineCount());
+    for (std::size_t i = 0; i < drawn.LineCount(); ++i) {
+        EXPECT_EQ(measured.lines[i].begin, drawn.lines[i].begin) << i;
+        EXPECT_EQ(measured.lines[i].end, drawn.lines[i].end) << i;
+        EXPECT_EQ(measured.lines[i].width, drawn.lines[i].width) << i;
+    }
+    EXPECT_EQ(measured.preferredWidth, drawn.preferredWidth);
+    EXPECT_EQ(measured.preferredHeight, drawn.preferredHeight);
+    ASSERT_EQ(drawn.quads.size(), drawnFresh.quads.size());
+    for (std::size_t i = 0; i < drawn.quads.size(); ++i) {
+        EXPECT_EQ(drawn.quads[i].rect.x, drawnFresh.quads[i].rect.x) << i;
+        EXPECT_EQ(drawn.quads[i].rect.w, drawnFresh.quads[i].rect.w) << i;
+        EXPECT_EQ(drawn.quads[i].rect.h, drawnFresh.quads[i].rect.h) << i;
+        EXPECT_EQ(drawn.quads[i].uv.x, drawnFresh.quads[i].uv.x) << i;
+    }
+    EXPECT_TRUE(std::equal(atlas_.PagePixels(0).begin(), atlas_.PagePixels(0).end(),
+                           fresh.PagePixels(0).begin(), fresh.PagePixels(0).end()));
 }
 
 TEST_F(TextLayoutTest, RelayoutReusesItsBuffers) {
