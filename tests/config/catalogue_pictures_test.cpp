@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,20 @@ std::size_t ImageDataChunk(const Bytes& png) {
     return 0;
 }
 
+// The catalogue both kinds of case load: one background, `room`, whose file holds `file`, written
+// into `assets` and read the way the game reads its catalogue at start-up, by an engine on that
+// folder (made after the files are there, as the game's is).
+std::unique_ptr<lumo::test::TestEngine> LoadOnePictureCatalogue(const lumo::test::TempDir& assets,
+                                                                const Bytes& file) {
+    assets.Write("external/images/room.png", std::string(file.begin(), file.end()));
+    assets.Write("external/configs/dialogue_bg.txt", "room = images/room.png\n");
+    auto t = std::make_unique<lumo::test::TestEngine>(assets.Path());
+    lumo::LumoConfig list(*t->engine);
+    list.LoadConfigFromPath("dialogue_bg.txt");
+    lumo::TextureConfig::LoadBGs(list);
+    return t;
+}
+
 struct PictureCase {
     const char* name;
     std::function<void(Bytes&)> damage;  // applied to a sound 64 x 64 PNG
@@ -72,15 +87,10 @@ TEST_P(CataloguePicture, IsCheckedAtLoadAndDecodedOnlyWhenFirstDrawn) {
     ASSERT_TRUE(engine::WritePng(assets / "sound.png", source));
     Bytes file = ReadAll(assets / "sound.png");
     c.damage(file);
-    assets.Write("external/images/room.png", std::string(file.begin(), file.end()));
-    assets.Write("external/configs/dialogue_bg.txt", "room = images/room.png\n");
-    lumo::test::TestEngine t{assets.Path()};
-    lumo::LumoConfig list(*t.engine);
-    list.LoadConfigFromPath("dialogue_bg.txt");
-    lumo::TextureConfig::LoadBGs(list);
+    const std::unique_ptr<lumo::test::TestEngine> t = LoadOnePictureCatalogue(assets, file);
 
     const std::vector<std::string> refused =
-        lumo::test::LinesStartingWith(t.engine->GetLog().Captured(), "image unreadable");
+        lumo::test::LinesStartingWith(t->engine->GetLog().Captured(), "image unreadable");
     ASSERT_TRUE(lumo::TextureConfig::bgs.contains("room")) << "the key stays, as with any miss";
     const lumo::ImageRef picture = lumo::ResUtils::LoadBG("room");
     if (*c.reason != '\0') {
@@ -98,7 +108,7 @@ TEST_P(CataloguePicture, IsCheckedAtLoadAndDecodedOnlyWhenFirstDrawn) {
 
     // Drawn the way a window draws it: adopted by the cache, uploaded to the renderer.
     lumo::test::RecordingRenderer renderer;
-    engine::TextureCache& cache = t.engine->Textures();
+    engine::TextureCache& cache = t->engine->Textures();
     cache.SetRenderer(&renderer);
     EXPECT_NE(cache.Upload(*cache.Adopt(picture)), 0u);
     EXPECT_EQ(picture->image, source) << "the pixels the file holds";
@@ -145,24 +155,19 @@ TEST(CataloguePictureDecode, ImageDataWrongWithAMatchingChecksumIsReportedWhenFi
         std::span<const std::uint8_t>(file).subspan(chunk + 4, 4 + length));
     for (int i = 0; i < 4; ++i)
         file[chunk + 8 + length + i] = static_cast<std::uint8_t>(checksum >> (24 - 8 * i));
-    assets.Write("external/images/room.png", std::string(file.begin(), file.end()));
-    assets.Write("external/configs/dialogue_bg.txt", "room = images/room.png\n");
-    lumo::test::TestEngine t{assets.Path()};
-    lumo::LumoConfig list(*t.engine);
-    list.LoadConfigFromPath("dialogue_bg.txt");
-    lumo::TextureConfig::LoadBGs(list);
+    const std::unique_ptr<lumo::test::TestEngine> t = LoadOnePictureCatalogue(assets, file);
     const lumo::ImageRef picture = lumo::ResUtils::LoadBG("room");
     ASSERT_TRUE(picture) << "the file is whole and its checksums match";
     EXPECT_EQ(picture->Width(), 64);
 
     lumo::test::RecordingRenderer renderer;
-    engine::TextureCache& cache = t.engine->Textures();
+    engine::TextureCache& cache = t->engine->Textures();
     cache.SetRenderer(&renderer);
     EXPECT_EQ(cache.Upload(*cache.Adopt(picture)), 0u) << "nothing to draw";
     EXPECT_EQ(cache.Upload(*picture), 0u);
     EXPECT_EQ(renderer.created, 0);
     const std::vector<std::string> lines =
-        lumo::test::LinesStartingWith(t.engine->GetLog().Captured(), "image unreadable");
+        lumo::test::LinesStartingWith(t->engine->GetLog().Captured(), "image unreadable");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].starts_with("image unreadable: external/images/room (damaged picture"))
         << lines[0];
