@@ -12,7 +12,6 @@
 #include "game/basic/yield_operation_handle.h"
 #include "game/director/ge.h"
 #include "game/menu/setting_ui.h"
-#include "game/menu/tutorial_ui.h"
 #include "game/music/beat_entity.h"
 #include "tests/box/box_scene_fixture.h"
 #include "tests/fill/fill_scene_fixture.h"
@@ -132,14 +131,7 @@ struct PausedRhythm : MusicSceneTest, ::testing::WithParamInterface<PausedKey> {
 };
 
 TEST_P(PausedRhythm, TheKeyChangesNothing) {
-    // The story's way in: the chapter button, the start dialogue and the tutorial page.
-    run.Boot();
-    run.Click("MenuUI/root/cheat/m_btnMusicGame");
-    ASSERT_TRUE(run.StepUntil([] { return GameRun::DialogueShown(); }, 5));
-    ASSERT_TRUE(run.FinishDialogue());
-    ASSERT_TRUE(run.StepUntil([] { return TutorialUI::I() && TutorialUI::I()->IsShown(); }, 5));
-    run.Click("TutorialUI/root/bg/m_btnClose");
-    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    ASSERT_TRUE(EnterFromTheMenuToTheFirstChart());
     // The first beat stands in the hit zone: a press now would hit it.
     StepUntilDue(DueTimes().front());
     ASSERT_FALSE(Game().beats.empty());

@@ -13,7 +13,6 @@
 #include "game/director/ge.h"
 #include "game/menu/game_finish_ui.h"
 #include "game/menu/menu_ui.h"
-#include "game/menu/tutorial_ui.h"
 #include "tests/music/music_scene_fixture.h"
 
 namespace lumo::test {
@@ -22,14 +21,7 @@ namespace {
 TEST_F(MusicSceneTest, WholeModeFromItsStartDialogueToTheEndingAndBackToTheMenu) {
     // From the menu's chapter button (every chapter counts as reached in cheat mode).
     run.Restart({.cheat = true});
-    run.Boot();
-    run.Click("MenuUI/root/cheat/m_btnMusicGame");
-    ASSERT_TRUE(run.StepUntil([] { return GameRun::DialogueShown(); }, 5));
-    ASSERT_TRUE(run.FinishDialogue());  // the mode's start dialogue
-    ASSERT_TRUE(run.StepUntil([] { return TutorialUI::I() && TutorialUI::I()->IsShown(); }, 5));
-    run.Click("TutorialUI/root/bg/m_btnClose");
-
-    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    ASSERT_TRUE(EnterFromTheMenuToTheFirstChart());
     EXPECT_TRUE(MusicGameUI::I()->IsShown());
     PressSpaceAt(DueTimes());
     ASSERT_TRUE(WaitForChartEnd());
@@ -61,13 +53,7 @@ TEST_F(MusicSceneTest, WholeModeFromItsStartDialogueToTheEndingAndBackToTheMenu)
 
 TEST_F(MusicSceneTest, EscapeDoesNothingMidChartInTheRhythmMode) {
     run.Restart({.cheat = true});
-    run.Boot();
-    run.Click("MenuUI/root/cheat/m_btnMusicGame");
-    ASSERT_TRUE(run.StepUntil([] { return GameRun::DialogueShown(); }, 5));
-    ASSERT_TRUE(run.FinishDialogue());
-    ASSERT_TRUE(run.StepUntil([] { return TutorialUI::I() && TutorialUI::I()->IsShown(); }, 5));
-    run.Click("TutorialUI/root/bg/m_btnClose");
-    ASSERT_TRUE(WaitForChart(MusicGame::State::Music0));
+    ASSERT_TRUE(EnterFromTheMenuToTheFirstChart());
     run.Step(10);
     const float clock = Now();
     run.D().PressKey(engine::Key::Escape);

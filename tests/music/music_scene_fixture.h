@@ -1,7 +1,8 @@
 #pragma once
 // The rhythm game's tests on the real game scene (the shared ModeSceneTest), booted from the
 // small fixture content of tests/fixtures/music, with the words these tests speak: start the
-// rhythm game, wait for a chart, press at the beats' due times, read the game's dumped state.
+// rhythm game (straight away, or the story's way from the menu), wait for a chart, press at the
+// beats' due times, read the game's dumped state.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/key.h"
+#include "game/menu/tutorial_ui.h"
 #include "game/music/beat_rules.h"
 #include "game/music/music_game.h"
 #include "game/music/music_game_ui.h"
@@ -38,6 +40,24 @@ struct MusicSceneTest : ModeSceneTest {
         ASSERT_NE(game, nullptr);
         if (firstChart) game->class1Text = *firstChart;
         game->StartGame();
+    }
+
+    // The story's way into the rhythm game: boots to the menu and takes the chapter button
+    // (there in cheat mode, where every chapter counts as reached), the mode's start dialogue
+    // and its tutorial page, then steps until the first chart is being played.
+    ::testing::AssertionResult EnterFromTheMenuToTheFirstChart() {
+        run.Boot();
+        run.Click("MenuUI/root/cheat/m_btnMusicGame");
+        if (!run.StepUntil([] { return GameRun::DialogueShown(); }, 5))
+            return ::testing::AssertionFailure() << "no start dialogue";
+        if (!run.FinishDialogue())
+            return ::testing::AssertionFailure() << "the dialogue never ended";
+        if (!run.StepUntil([] { return TutorialUI::I() && TutorialUI::I()->IsShown(); }, 5))
+            return ::testing::AssertionFailure() << "no tutorial page";
+        run.Click("TutorialUI/root/bg/m_btnClose");
+        if (!WaitForChart(MusicGame::State::Music0))
+            return ::testing::AssertionFailure() << "the first chart never began";
+        return ::testing::AssertionSuccess();
     }
 
     // Steps until the chart of `state` is being played (its first frame step not yet run).
