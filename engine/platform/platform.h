@@ -63,11 +63,19 @@ struct Vertex {
 
 using TextureId = std::uint32_t;  // 0 means "no texture": plain colour
 
+// Whether the region at (x, y) of w x h texels lies wholly inside a texture of `texture`'s size,
+// and has texels at all: what Renderer::UpdateTexture takes (anything else it ignores). No sum
+// here can overflow, whatever the numbers.
+constexpr bool RegionInside(Size texture, int x, int y, int w, int h) {
+    return x >= 0 && y >= 0 && w > 0 && h > 0 && w <= texture.w - x && h <= texture.h - y;
+}
+
 class Renderer {
   public:
     virtual ~Renderer() = default;
     virtual TextureId CreateTexture(int w, int h, const std::uint8_t* rgba) = 0;
-    // Replaces a region of a texture (glyph atlases grow glyph by glyph).
+    // Replaces a region of a texture (glyph atlases grow glyph by glyph); a region that is not
+    // RegionInside the texture changes nothing.
     virtual void UpdateTexture(TextureId id, int x, int y, int w, int h,
                                const std::uint8_t* rgba) = 0;
     virtual void DestroyTexture(TextureId id) = 0;

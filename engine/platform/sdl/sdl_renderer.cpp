@@ -199,8 +199,7 @@ void SdlRenderer::UpdateTexture(TextureId id, int x, int y, int w, int h,
     const auto found = textures_.find(id);
     if (found == textures_.end() || rgba == nullptr) return;
     const TextureEntry& entry = found->second;
-    const bool inside = x >= 0 && y >= 0 && w > 0 && h > 0 && w <= entry.w - x && h <= entry.h - y;
-    if (!inside) return;
+    if (!RegionInside({entry.w, entry.h}, x, y, w, h)) return;
     const SDL_Rect region{x, y, w, h};
     SDL_UpdateTexture(entry.texture, &region, rgba, w * kBytesPerPixel);
 }

@@ -259,8 +259,7 @@ void WebGlRenderer::UpdateTexture(TextureId id, int x, int y, int w, int h,
     const auto found = textures_.find(id);
     if (found == textures_.end() || rgba == nullptr) return;
     const TextureEntry& entry = found->second;
-    const bool inside = x >= 0 && y >= 0 && w > 0 && h > 0 && w <= entry.w - x && h <= entry.h - y;
-    if (!inside) return;
+    if (!RegionInside({entry.w, entry.h}, x, y, w, h)) return;
     glBindTexture(GL_TEXTURE_2D, entry.gl);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
