@@ -11,17 +11,15 @@ Build first (./play --web or ./test). Measures on the loopback address, so downl
 free: what is left is the browser's and the game's own work."""
 
 import argparse
-import functools
-import http.server
 import json
 import os
 import statistics
 import sys
-import threading
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "browser"))
 import devtools  # noqa: E402
+import local_site  # noqa: E402
 
 TIMELINE = (
     "(function () { var t = {};"
@@ -31,11 +29,6 @@ TIMELINE = (
     "return JSON.stringify(t); })()")
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--runs", type=int, default=7)
@@ -43,10 +36,7 @@ def main():
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "lumo.wasm")):
         sys.exit("no browser build in %s: run ./play --web or ./test first" % args.site)
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=args.site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    server, url = local_site.serve(args.site)
     marks = {}
     browser = devtools.Browser()
     try:

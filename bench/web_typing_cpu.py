@@ -12,26 +12,19 @@ SwiftShader draws on the CPU), drawn frames per second and the share of one core
 (./play --web or ./test). CPU figures depend on the machine's load: say what it was."""
 
 import argparse
-import functools
-import http.server
 import os
 import re
 import statistics
 import sys
-import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tests", "browser"))
 import devtools  # noqa: E402
+import local_site  # noqa: E402
 
 START = "MenuUI/root/menus/m_btnStart"
 TICKS = os.sysconf("SC_CLK_TCK")
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
 
 
 def descendants(root):
@@ -90,10 +83,7 @@ def main():
     args = parser.parse_args()
     if not os.path.isfile(os.path.join(args.site, "lumo.wasm")):
         sys.exit("no browser build in %s: run ./play --web or ./test first" % args.site)
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=args.site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    url = "http://127.0.0.1:%d/" % server.server_address[1]
+    server, url = local_site.serve(args.site)
     figures = {"CPU per drawn frame, all (ms)": [], "  of which the renderer (ms)": [],
                "  of which the GPU process (ms)": [], "drawn frames per second": [],
                "share of one core (%)": []}
