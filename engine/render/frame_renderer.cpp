@@ -20,6 +20,7 @@ void FrameRenderer::SetRenderer(platform::Renderer* renderer) {
     if (renderer == renderer_) return;
     renderer_ = renderer;
     pages_.clear();
+    pageRows_.clear();
     drawnSize_ = {};
     damage_.Invalidate();
 }
@@ -55,20 +56,23 @@ void FrameRenderer::GatherCanvases() {
 void FrameRenderer::UploadGlyphs() {
     GlyphAtlas& atlas = engine_.Fonts().Atlas();
     const int size = atlas.PageSize();
-    // Pages the renderer has not got are made whole from the atlas: they are new, or it was
-    // attached after they were drawn into, or it lost every texture (a browser's lost drawing
-    // context).
+    // Pages the renderer has not got are made from the atlas: they are new, or it was attached
+    // after they were drawn into, or it lost every texture (a browser's lost drawing context).
     const std::size_t known = pages_.size();
+    pages_.resize(static_cast<std::size_t>(atlas.PageCount()), 0);
+    pageRows_.resize(pages_.size(), 0);
     for (int page = static_cast<int>(known); page < atlas.PageCount(); ++page)
-        pages_.push_back(renderer_->CreateTexture(size, size, atlas.PagePixels(page).data()));
+        MakePage(atlas, page);
     if (!atlas.HasDirty()) return;
     for (const AtlasDirtyRegion& d : atlas.TakeDirty()) {
         auto page = static_cast<std::size_t>(d.page);
-        // Made whole just above, with every glyph drawn into it so far: making it again would
-        // copy the whole page twice and redraw the whole frame for nothing.
+        // Made just above, with every glyph drawn into it so far: making it again would copy
+        // the page twice and redraw the whole frame for nothing.
         if (page >= known && page < pages_.size()) continue;
-        if (pages_.size() <= page) pages_.resize(page + 1, 0);
-        std::span<const std::uint8_t> pixels = atlas.PagePixels(d.page);
+        if (pages_.size() <= page) {
+            pages_.resize(page + 1, 0);
+            pageRows_.resize(page + 1, 0);
+        }
         if (d.newPage || pages_[page] == 0) {
             // A new atlas after a font change: the page's index is known, its glyphs are not.
             if (pages_[page] != 0) {
@@ -76,11 +80,18 @@ void FrameRenderer::UploadGlyphs() {
                 renderer_->DestroyTexture(pages_[page]);
                 damage_.Invalidate();
             }
-            pages_[page] = renderer_->CreateTexture(size, size, pixels.data());
+            MakePage(atlas, d.page);
             continue;
         }
         const PixelRect& r = d.rect;
         if (r.w <= 0 || r.h <= 0) continue;
+        if (atlas.RowsUsed(d.page) > pageRows_[page]) {
+            // The glyphs reach rows the texture has not been given: those go whole, from the
+            // first row that changed, with the gaps around the new glyphs.
+            UploadRows(atlas, d.page, std::min(r.y, pageRows_[page]));
+            continue;
+        }
+        std::span<const std::uint8_t> pixels = atlas.PagePixels(d.page);
         uploadScratch_.resize(static_cast<std::size_t>(r.w) * static_cast<std::size_t>(r.h) * 4);
         for (int row = 0; row < r.h; ++row)
             std::memcpy(uploadScratch_.data() + static_cast<std::size_t>(row * r.w * 4),
@@ -88,6 +99,29 @@ void FrameRenderer::UploadGlyphs() {
                         static_cast<std::size_t>(r.w) * 4);
         renderer_->UpdateTexture(pages_[page], r.x, r.y, r.w, r.h, uploadScratch_.data());
     }
+}
+
+void FrameRenderer::MakePage(const GlyphAtlas& atlas, int page) {
+    const auto at = static_cast<std::size_t>(page);
+    // Made empty, it is given only the rows glyphs have taken: no quad samples the others, and
+    // on the CPU, copying a whole page into its new texture costs nearly half again as much as
+    // making the texture.
+    pages_[at] = renderer_->CreateTexture(atlas.PageSize(), atlas.PageSize(), nullptr);
+    pageRows_[at] = 0;
+    if (pages_[at] != 0) UploadRows(atlas, page, 0);
+}
+
+void FrameRenderer::UploadRows(const GlyphAtlas& atlas, int page, int from) {
+    const auto at = static_cast<std::size_t>(page);
+    const int size = atlas.PageSize();
+    const int to = atlas.RowsUsed(page);
+    if (to <= from) return;
+    // Whole rows lie one after the other in the atlas: no copy to gather them.
+    const std::size_t rowBytes = static_cast<std::size_t>(size) * 4;
+    renderer_->UpdateTexture(
+        pages_[at], 0, from, size, to - from,
+        atlas.PagePixels(page).data() + static_cast<std::size_t>(from) * rowBytes);
+    pageRows_[at] = std::max(pageRows_[at], to);
 }
 
 platform::TextureId FrameRenderer::Resolve(const DrawTexture& t) {

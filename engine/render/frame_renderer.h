@@ -16,6 +16,7 @@
 namespace engine {
 
 class Engine;
+class GlyphAtlas;
 class SpriteRenderer;
 
 class FrameRenderer {
@@ -46,6 +47,10 @@ class FrameRenderer {
     void GatherWorld();
     void GatherCanvases();
     void UploadGlyphs();
+    // Makes the renderer's texture of an atlas page, and gives it the page's used rows from
+    // `from` on.
+    void MakePage(const GlyphAtlas& atlas, int page);
+    void UploadRows(const GlyphAtlas& atlas, int page, int from);
     platform::TextureId Resolve(const DrawTexture& texture);
 
     Engine& engine_;
@@ -54,6 +59,9 @@ class FrameRenderer {
     std::vector<UiNode> nodes_;
     std::vector<SpriteRenderer*> sprites_;
     std::vector<platform::TextureId> pages_;
+    // How many rows from the top each page's texture has as the atlas has them; the rest it
+    // has never been given.
+    std::vector<int> pageRows_;
     std::vector<std::uint8_t> uploadScratch_;
     platform::Size drawnSize_;
     DamageTracker damage_;

@@ -41,6 +41,7 @@ struct GlyphAtlas::Page {
     std::vector<stbrp_node> nodes;  // stbrp_context points into these; Page never moves
     stbrp_context packer{};
     PixelRect dirty;
+    int rowsUsed = 0;
     bool hasDirty = false;
     bool announced = false;  // reported to the renderer as a new page
 };
@@ -134,6 +135,9 @@ bool GlyphAtlas::Place(int width, int height, int& page, PixelRect& where) {
     }
     page = static_cast<int>(pages_.size()) - 1;
     where = {rect.x, rect.y, width, height};
+    // The gap below the glyph counts: filtering at its lower edge samples the row under it.
+    int& rowsUsed = pages_.back()->rowsUsed;
+    rowsUsed = std::max(rowsUsed, rect.y + rect.h);
     return true;
 }
 
@@ -162,6 +166,11 @@ void GlyphAtlas::DrawMissingBox(int page, const PixelRect& where) {
 std::span<const std::uint8_t> GlyphAtlas::PagePixels(int page) const {
     if (page < 0 || page >= PageCount()) return {};
     return pages_[static_cast<std::size_t>(page)]->pixels;
+}
+
+int GlyphAtlas::RowsUsed(int page) const {
+    if (page < 0 || page >= PageCount()) return 0;
+    return pages_[static_cast<std::size_t>(page)]->rowsUsed;
 }
 
 std::vector<AtlasDirtyRegion> GlyphAtlas::TakeDirty() {

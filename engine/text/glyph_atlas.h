@@ -61,6 +61,9 @@ class GlyphAtlas {
     int PageCount() const { return static_cast<int>(pages_.size()); }
     // RGBA8, PageSize() x PageSize(), rows top to bottom.
     std::span<const std::uint8_t> PagePixels(int page) const;
+    // The rows from the top that glyphs and the gaps kept after them have taken so far: every
+    // pixel a glyph's quad samples lies in them, and below them the page is as it was made.
+    int RowsUsed(int page) const;
 
     // What changed since the previous call, one bounding rectangle per page;
     // clears the record.
