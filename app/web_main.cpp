@@ -17,10 +17,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/web_options.h"
+#include "engine/audio/late_clips.h"
 #include "engine/driver/driver.h"
 #include "engine/engine.h"
 #include "engine/platform/web/web_accessibility.h"
 #include "engine/platform/web/web_audio_output.h"
+#include "engine/platform/web/web_fetch.h"
 #include "engine/platform/web/web_gl_renderer.h"
 #include "engine/platform/web/web_page.h"
 #include "engine/platform/web/web_window.h"
@@ -52,6 +54,7 @@ class WebGame {
 
   private:
     void GoToBackground();
+    void FetchLateMusic();
     std::string PointOf(std::string_view path);
     std::string ReadBack(engine::Vec2 layout);
     std::string RedrawReport();
@@ -65,6 +68,7 @@ class WebGame {
     std::vector<InputEvent> events_;
     bool paused_ = false;
     bool quitting_ = false;
+    bool fetching_ = false;
 };
 
 bool WebGame::Start(const lumo::app::WebOptions& options, bool storageLoaded) {
@@ -161,12 +165,33 @@ void WebGame::Frame(double seconds) {
         last = now;
     }
     if (engine_->FramesDrawn() != drawn) web::ReportFrameDrawn();
+    if (engine_->FramesDrawn() > 0) FetchLateMusic();
     // A page cannot close its tab: quitting stores the records and starts the page afresh.
     if (engine_->QuitRequested() && !quitting_) {
         quitting_ = true;
         engine_->RunQuitHooks();
         web::ReloadPageWhenSaved();
     }
+}
+
+// The music's files, once the first frame is up and the loading is through (the menu's piece
+// then plays, and is asked for first): one at a time, so the piece that plays now comes as soon
+// as it can, not sharing the connection with the others.
+void WebGame::FetchLateMusic() {
+    if (fetching_ || engine_->GetTime().unpacedHolds > 0) return;
+    engine::LateClips& late = engine_->LateMusic();
+    const std::optional<std::string> file = late.NextToFetch(engine_->GetMixer());
+    if (!file) return;
+    fetching_ = true;
+    web::FetchFile(*file, [this, file = *file](bool ok, std::vector<std::uint8_t> bytes,
+                                               const std::string& why) {
+        fetching_ = false;
+        engine::LateClips& music = engine_->LateMusic();
+        if (ok)
+            music.Arrived(file, bytes, engine_->GetLog());
+        else
+            music.Failed(file, why, engine_->GetLog());
+    });
 }
 
 // The centre of an object's widget or collider in page (CSS) pixels, as a click would need it.
@@ -217,12 +242,14 @@ std::string WebGame::RedrawReport() {
     return report.dump();
 }
 
-// "dump": the scene as JSON; "redraw": how the last frame was drawn (RedrawReport); "point PATH":
+// "dump": the scene as JSON; "redraw": how the last frame was drawn (RedrawReport); "late music":
+// how far each music file to follow has got (engine::LateClips::Dump); "point PATH":
 // where PATH is on the page; "page X Y": where the layout point X Y is on the page; "pixel X Y":
 // the read-back colour there.
 std::string WebGame::Answer(std::string_view question) {
     if (question == "dump") return engine_->DumpScene().dump();
     if (question == "redraw") return RedrawReport();
+    if (question == "late music") return engine_->LateMusic().Dump().dump();
     if (question.starts_with("point ")) return PointOf(question.substr(6));
     const bool page = question.starts_with("page ");
     if (page || question.starts_with("pixel ")) {

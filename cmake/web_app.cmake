@@ -1,6 +1,6 @@
 # The browser build's own targets: the web platform backend, the game's page (lumo.js, lumo.wasm,
-# lumo.data and index.html in site/, ready for any static host), and a check of the number reader
-# that runs under node.
+# lumo.data, index.html and the music in late/, all in site/, ready for any static host), and a
+# check of the number reader that runs under node.
 
 set(LUMO_WEB_DIR ${CMAKE_CURRENT_SOURCE_DIR}/engine/platform/web)
 set(LUMO_SITE_DIR ${CMAKE_BINARY_DIR}/site)
@@ -12,16 +12,19 @@ target_compile_options(engine_web PRIVATE ${LUMO_WARNINGS})
 
 # The page's JavaScript halves of the backend.
 set(LUMO_WEB_LIBRARIES ${LUMO_WEB_DIR}/lumo_audio.js ${LUMO_WEB_DIR}/lumo_page.js
-  ${LUMO_WEB_DIR}/lumo_access.js)
+  ${LUMO_WEB_DIR}/lumo_access.js ${LUMO_WEB_DIR}/lumo_fetch.js)
 
 # The bundled content (its font included) in the browser's own smaller encodings
-# (tools/make-web-content), packed into lumo.data and mounted at /assets.
+# (tools/make-web-content), packed into lumo.data and mounted at /assets; but for the music, of
+# which lumo.data holds only notes of each file's length: the files are in site/late/, fetched
+# by the game after its first frame.
 file(GLOB_RECURSE LUMO_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/assets/*)
 set(LUMO_WEB_CONTENT ${CMAKE_BINARY_DIR}/content)
 set(LUMO_WEB_CONTENT_TOOL ${CMAKE_CURRENT_SOURCE_DIR}/tools/make-web-content)
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/content.stamp
   COMMAND ${LUMO_WEB_CONTENT_TOOL} ${CMAKE_CURRENT_SOURCE_DIR}/assets ${LUMO_WEB_CONTENT}
+    ${LUMO_SITE_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/content.stamp
   DEPENDS ${LUMO_ASSET_FILES} ${LUMO_WEB_CONTENT_TOOL}
   COMMENT "Making the browser's copy of the content"

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio/late_clips.h"
 #include "engine/audio/mixer.h"
 #include "engine/media/texture_cache.h"
 #include "engine/physics/box_collider.h"
@@ -20,6 +21,7 @@ Engine::Engine(const EngineOptions& options) : options_(options), random_(option
     prefs_->Load();
     tweens_ = std::make_unique<TweenSystem>();
     mixer_ = std::make_unique<Mixer>(options.audioSampleRate);
+    lateMusic_ = std::make_unique<LateClips>();
     routines_.SetOwnerCheck([this](Handle owner) {
         if (!owner) return true;
         auto* c = static_cast<Component*>(registry_.Resolve(owner));

@@ -25,6 +25,7 @@ class ResourceLoader;
 class Preferences;
 class TweenSystem;
 class Mixer;
+class LateClips;
 class TextureCache;
 class FontService;
 class UiSystem;
@@ -65,6 +66,8 @@ class Engine {
     Preferences& Prefs() { return *prefs_; }
     TweenSystem& Tweens() { return *tweens_; }
     Mixer& GetMixer() { return *mixer_; }
+    // Music whose files come after the start (the browser's); empty elsewhere.
+    LateClips& LateMusic() { return *lateMusic_; }
     TextureCache& Textures() { return *textures_; }
     FontService& Fonts() { return *fonts_; }
     UiSystem& Ui() { return *ui_; }
@@ -140,6 +143,7 @@ class Engine {
     std::unique_ptr<Preferences> prefs_;
     std::unique_ptr<TweenSystem> tweens_;
     std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<LateClips> lateMusic_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontService> fonts_;
     std::unique_ptr<UiSystem> ui_;

@@ -29,6 +29,7 @@ declare -A seeds=(
     [image_fuzz]="$assets/images/avatar/*.png"
     [wav_fuzz]="$assets/sounds/sfx/*.wav"
     [ogg_fuzz]="tests/fixtures/audio/tone_*.ogg"
+    [late_note_fuzz]="fuzz/seeds/late_note/*"
 )
 declare -A max_len=([image_fuzz]=65536 [wav_fuzz]=16384 [ogg_fuzz]=16384)
 

@@ -2,7 +2,10 @@
 // A sound ready to mix. An effect is decoded and converted to the output rate when it is loaded,
 // so playing it costs no decoding and no rate conversion. Music is kept as its file's Vorbis
 // pages, some thirty times smaller than decoded, and each voice playing it decodes and converts it
-// as it goes (ClipStream); its samples are the same as the whole-decoded clip's.
+// as it goes (ClipStream); its samples are the same as the whole-decoded clip's. Music may also
+// be awaited: known at load only by its shape (length, rate, channels), its pages arriving later
+// (the browser fetches its music after the first frame); until then its voices play silence in
+// step with the clip's clock.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +33,10 @@ class AudioClip {
     AudioClip(std::string name, int sampleRate, std::vector<float> stereo);
     // A streamed clip playing at `sampleRate` (the mixer's), converted from the file's rate.
     AudioClip(std::string name, int sampleRate, EncodedSound encoded);
+    // An awaited streamed clip: `shape` has no pages yet, only the stream's channels, rate and
+    // frames, which fix the clip's length now, as its file's last page would.
+    struct Awaited {};
+    AudioClip(std::string name, int sampleRate, EncodedSound shape, Awaited);
 
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }
@@ -38,8 +45,15 @@ class AudioClip {
     // The decoded samples; empty for a streamed clip.
     std::span<const float> Samples() const { return stereo_; }
     bool IsStreamed() const { return encoded_.has_value(); }
-    // The stream a streamed clip decodes from; null for a decoded one.
-    const EncodedSound* Encoded() const { return encoded_ ? &*encoded_ : nullptr; }
+    // The stream a streamed clip decodes from; null for a decoded one, and for an awaited one
+    // until its pages have arrived.
+    const EncodedSound* Encoded() const { return encoded_ && !awaited_ ? &*encoded_ : nullptr; }
+    bool IsAwaited() const { return awaited_; }
+    // Gives an awaited clip its file. The file must hold the stream promised, to the frame:
+    // the game has planned with its length since the load. False (with the reason) when it
+    // does not, when it is not a stream StreamClip would take, or when the clip is not awaited;
+    // the clip then stays as it was.
+    bool Arrive(std::span<const std::uint8_t> bytes, std::string* reason = nullptr);
     // What the clip keeps in memory: its samples or its pages.
     std::size_t HeldBytes() const;
 
@@ -48,6 +62,7 @@ class AudioClip {
     int sampleRate_;
     std::vector<float> stereo_;
     std::optional<EncodedSound> encoded_;
+    bool awaited_ = false;
     int frames_ = 0;
 };
 

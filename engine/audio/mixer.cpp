@@ -32,7 +32,8 @@ Mixer::Mixer(int sampleRate) : sampleRate_(std::max(sampleRate, 1)) {
 VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
     if (!clip || clip->Frames() == 0 || clip->SampleRate() != sampleRate_) return kNoVoice;
     std::unique_ptr<ClipStream> stream;
-    if (clip->IsStreamed()) {
+    // An awaited clip plays without a stream: silent, in step, until its pages arrive.
+    if (clip->IsStreamed() && !clip->IsAwaited()) {
         stream = ClipStream::Open(*clip);
         if (!stream) return kNoVoice;
     }
@@ -76,13 +77,28 @@ void Mixer::SetMasterVolume(float volume) {
     master_ = SanitizedGain(volume);
 }
 
+std::optional<float> Mixer::LoudestVoice(const AudioClip& clip) const {
+    std::optional<float> loudest;
+    for (const Voice& v : voices_)
+        if (v.clip.get() == &clip && (!loudest || v.volume > *loudest)) loudest = v.volume;
+    return loudest;
+}
+
 bool Mixer::MixVoice(Voice& voice, float* out, int frames) {
     const float gain = voice.volume * master_;
     const std::span<const float> samples = voice.clip->Samples();
     const int clipFrames = voice.clip->Frames();
+    const bool streamed = voice.clip->IsStreamed();
+    const bool heard = out && gain > 0 && streamsHeard_;
+    if (streamed && !voice.stream && heard && voice.clip->Encoded()) {
+        // The clip's pages arrived while this voice played it silently: from here it is
+        // decoded, sought to where the voice has got to.
+        voice.stream = ClipStream::Open(*voice.clip);
+        voice.streamBehind = true;
+    }
     // Decoding is most of what a streamed voice costs, and one nobody can hear (at gain 0, or
     // with no device) keeps its place without it; it is decoded from there once heard again.
-    const bool decode = out && voice.stream && gain > 0 && streamsHeard_;
+    const bool decode = voice.stream && heard;
     if (decode && streamed_.size() < static_cast<std::size_t>(frames) * 2) {
         streamed_.resize(static_cast<std::size_t>(frames) * 2);
     }
@@ -93,13 +109,14 @@ bool Mixer::MixVoice(Voice& voice, float* out, int frames) {
     int done = 0;
     while (done < frames) {
         const int n = std::min(frames - done, clipFrames - voice.position);
-        const float* src = samples.data() + static_cast<std::ptrdiff_t>(voice.position) * 2;
-        if (decode) {
+        const float* src = nullptr;
+        if (!streamed) {
+            src = samples.data() + static_cast<std::ptrdiff_t>(voice.position) * 2;
+        } else if (decode) {
             voice.stream->Read(streamed_.data(), n);
             src = streamed_.data();
-        } else if (voice.stream) {
+        } else {
             voice.streamBehind = true;
-            src = nullptr;
         }
         if (out && src) {
             float* dst = out + static_cast<std::ptrdiff_t>(done) * 2;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,9 @@ class Mixer {
 
     // Starts a voice at the clip's first frame. Returns kNoVoice (which is never playing) for a
     // missing or empty clip, or one decoded for another rate -- it would play at the wrong pitch.
-    // A streamed clip gets a decoder of its own for each voice.
+    // A streamed clip gets a decoder of its own for each voice. A voice of an awaited clip
+    // (AudioClip::IsAwaited) plays silence and keeps its place, ending and looping on the clip's
+    // length, until the clip's pages arrive; it is then decoded from where it has got to.
     // Volume is a linear gain; negative or non-finite values count as 0.
     VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume = 1.0f, bool loop = false);
     void Stop(VoiceId id);
@@ -47,6 +50,8 @@ class Mixer {
     void SetMasterVolume(float volume);
     float MasterVolume() const { return master_; }
     int ActiveVoices() const { return static_cast<int>(voices_.size()); }
+    // The volume of the loudest voice playing `clip`; nothing when none plays it.
+    std::optional<float> LoudestVoice(const AudioClip& clip) const;
 
     // Overwrites `frames` stereo frames of `out` with the sum of all voices, each scaled by its
     // volume and the master volume, hard-clamped to [-1, 1]. A hard clamp leaves every sample
@@ -77,9 +82,11 @@ class Mixer {
     struct Voice {
         VoiceId id = kNoVoice;
         std::shared_ptr<const AudioClip> clip;
-        std::unique_ptr<ClipStream> stream;  // for a streamed clip; it keeps to `position`
-        bool streamBehind = false;           // unless this is set: it went unheard since
-        int position = 0;                    // next frame of the clip to mix
+        // A streamed clip's decoder, once its pages are here; it keeps to `position` unless
+        // `streamBehind` says it went unheard (or had no pages) since.
+        std::unique_ptr<ClipStream> stream;
+        bool streamBehind = false;
+        int position = 0;  // next frame of the clip to mix
         float volume = 1.0f;
         bool loop = false;
     };

@@ -10,8 +10,9 @@
 #include "game/config/loaded_assets.h"
 
 namespace engine {
+class LateClips;
 class Log;
-}
+}  // namespace engine
 
 namespace lumo {
 
@@ -20,7 +21,11 @@ namespace lumo {
 // picture of it is shown.
 ImageRef LoadCheckedImage(const std::string& name, std::vector<std::uint8_t> bytes,
                           engine::Log& log);
+// Music may be a note of music to follow (engine/audio/late_clips.h, the browser's): it loads as
+// an awaited clip of the note's length, kept in `late`, whose file is fetched after the start.
+// Without `late` a note cannot be heard and loads as unreadable.
 ClipRef DecodeLoadedClip(const std::string& name, std::span<const std::uint8_t> bytes,
-                         int sampleRate, engine::Log& log, ClipUse use = ClipUse::Effect);
+                         int sampleRate, engine::Log& log, ClipUse use = ClipUse::Effect,
+                         engine::LateClips* late = nullptr);
 
 }  // namespace lumo

@@ -58,7 +58,7 @@ ClipRef LumoConfig::LoadClip(std::string_view path, ClipUse use) const {
     // Read again, as every named file is, and shared: a second copy would cost its memory again.
     const auto key = std::pair{full, use};
     if (const auto held = clips_->find(key); held != clips_->end()) return held->second;
-    ClipRef clip = DecodeLoadedClip(full, *bytes, sampleRate_, *log_, use);
+    ClipRef clip = DecodeLoadedClip(full, *bytes, sampleRate_, *log_, use, late_);
     if (clip) clips_->emplace(key, clip);
     return clip;
 }
@@ -71,11 +71,13 @@ TextMap LumoConfig::LoadResources<TextMap>(std::string_view path) const {
     return texts;
 }
 
-LumoConfig::LumoConfig(const engine::ResourceLoader& resources, engine::Log& log, int sampleRate)
-    : resources_(&resources), log_(&log), sampleRate_(sampleRate) {}
+LumoConfig::LumoConfig(const engine::ResourceLoader& resources, engine::Log& log, int sampleRate,
+                       engine::LateClips* late)
+    : resources_(&resources), log_(&log), sampleRate_(sampleRate), late_(late) {}
 
 LumoConfig::LumoConfig(engine::Engine& engine)
-    : LumoConfig(engine.Resources(), engine.GetLog(), engine.GetMixer().SampleRate()) {}
+    : LumoConfig(engine.Resources(), engine.GetLog(), engine.GetMixer().SampleRate(),
+                 &engine.LateMusic()) {}
 
 void LumoConfig::LoadConfigFromPath(std::string_view path) {
     const std::string resource = std::string(kConfigFolder) + QuitFileExtensionPath(path);

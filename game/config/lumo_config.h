@@ -19,6 +19,7 @@
 
 namespace engine {
 class Engine;
+class LateClips;
 class Log;
 class ResourceLoader;
 }  // namespace engine
@@ -27,8 +28,10 @@ namespace lumo {
 
 class LumoConfig : public KeyValueConfig {
   public:
-    // `sampleRate` is the mixer's: clips are converted to it once, when they are loaded.
-    LumoConfig(const engine::ResourceLoader& resources, engine::Log& log, int sampleRate);
+    // `sampleRate` is the mixer's: clips are converted to it once, when they are loaded. Music
+    // that follows the start (the browser's notes of it) is kept in `late`, the engine's.
+    LumoConfig(const engine::ResourceLoader& resources, engine::Log& log, int sampleRate,
+               engine::LateClips* late = nullptr);
     explicit LumoConfig(engine::Engine& engine);
 
     // Reads "external/configs/<path without extension>". A missing file logs one line and reads
@@ -71,6 +74,7 @@ class LumoConfig : public KeyValueConfig {
     const engine::ResourceLoader* resources_;
     engine::Log* log_;
     int sampleRate_;
+    engine::LateClips* late_;
     std::shared_ptr<ClipsByFile> clips_ = std::make_shared<ClipsByFile>();
 };
 

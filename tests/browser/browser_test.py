@@ -53,13 +53,39 @@ def desktop_menu(lumo, folder):
         return png_pixels.read_png(f.read(), rows_needed=max(y for _, y in MENU_SPOTS) + 1)
 
 
+class MusicGate:
+    """Holds back the answers to the music's requests (the site's late/ folder, which the game
+    fetches after its first frame) until opened, as a slow network would, noting what was asked."""
+
+    def __init__(self):
+        self.opened = threading.Event()
+        self.lock = threading.Lock()
+        self.asked = []
+        self.answered = 0
+
+    def hold(self, path):
+        with self.lock:
+            self.asked.append(path)
+        self.opened.wait(120)
+        with self.lock:
+            self.answered += 1
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    gate = None
+
     def log_message(self, *args):
         pass
 
+    def do_GET(self):
+        if self.gate and self.path.startswith("/late/"):
+            self.gate.hold(self.path)
+        super().do_GET()
 
-def serve(folder):
+
+def serve(folder, gate):
     handler = functools.partial(QuietHandler, directory=folder)
+    QuietHandler.gate = gate
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
@@ -186,10 +212,11 @@ def same_colours_as_desktop(game, reference, where):
 
 
 class Run:
-    def __init__(self, site, shots, reference):
+    def __init__(self, site, shots, reference, gate):
         self.site = site
         self.shots = shots
         self.reference = reference
+        self.gate = gate
         self.passed = 0
         self.failed = 0
         self.figures = {}
@@ -226,6 +253,58 @@ def desktop_checks(run, browser, url):
         expect(game.settle(), "the menu never stopped animating")
         game.save_screenshot(os.path.join(run.shots, "desktop_menu.png"))
         same_colours_as_desktop(game, run.reference, "desktop")
+
+    def first_frame_before_music():
+        # Every answer from late/ is still held back, yet the menu is up: the first frame did
+        # not wait for any music. The game asked for it once the frame was up.
+        expect(run.gate.answered == 0, "music was answered before the gate opened")
+        expect(game.wait(lambda: run.gate.asked, 10), "the game never asked for its music")
+        run.figures["music asked for first"] = run.gate.asked[0]
+        waiting = page.evaluate('Module.lumoQuery("late music")')
+        expect(waiting and all(state in ("expected", "asked") for state in waiting.values()),
+               "music to follow: %s" % waiting)
+        fetched = page.evaluate(
+            "(function () { var first = Module.lumoStats.firstFrameMs, bytes = 0, late = [];"
+            "performance.getEntriesByType('navigation').concat("
+            "performance.getEntriesByType('resource')).forEach(function (r) {"
+            "  if (r.responseEnd <= first) bytes += r.encodedBodySize;"
+            "  if (r.name.indexOf('/late/') >= 0) late.push(r.name); });"
+            "return {bytes: bytes, late: late}; })()")
+        expect(not fetched["late"], "music arrived before the first frame: %s" % fetched["late"])
+        run.figures["downloaded before the first frame (KB)"] = fetched["bytes"] // 1024
+
+    def music_follows():
+        # The menu's piece plays while its file is held back: "is playing", silently. A press on
+        # an empty spot of the menu lets the page start sound, and nothing is heard; once the
+        # file arrives the piece is heard.
+        playing = [o["audioSource"] for o in game.dump()["objects"]
+                   if o["path"] in ("GE/musicSource", "GE/galMusicSource")
+                   and o["audioSource"]["playing"]]
+        expect(playing, "no music plays at the menu")
+        clip = playing[0]["clip"]
+        file = "late/%s.ogg" % clip
+        expect(run.gate.asked[0] == "/" + file, "the game asked for %s before the piece playing"
+               % run.gate.asked[0])
+        page.click(*game.page_point(700, 100))
+        audio = lambda what: page.evaluate("Module.lumoAudio." + what)
+        expect(game.wait(lambda: audio("ctx.state") == "running" and audio("buffers") > 10, 10),
+               "sound did not start after the press")
+        page.evaluate("Module.lumoAudio.maxPeak = 0")
+        time.sleep(1.0)
+        expect(audio("buffers") > 40, "only %d buffers in a second" % audio("buffers"))
+        expect(audio("maxPeak") == 0,
+               "%.4f was heard while the music was held back" % audio("maxPeak"))
+        expect(game.shown("MenuUI") and not game.shown("DialogueUI"), "the press did something")
+        run.gate.opened.set()
+        late = lambda: page.evaluate('Module.lumoQuery("late music")')
+        expect(game.wait(lambda: late().get(file) == "arrived", 20),
+               "%s did not arrive: %s" % (file, late()))
+        expect(game.said("music arrived: " + clip), "the game did not say the music arrived")
+        page.evaluate("Module.lumoAudio.maxPeak = 0")
+        expect(game.wait(lambda: audio("maxPeak") > 0.01, 5),
+               "the music was not heard after it arrived (peak %.4f)" % audio("maxPeak"))
+        expect(game.wait(lambda: all(v == "arrived" for v in late().values()), 30),
+               "not every piece arrived: %s" % late())
 
     def silent_before_gesture():
         audio = page.evaluate("({gesture: Module.lumoAudio.gesture, "
@@ -392,9 +471,14 @@ def desktop_checks(run, browser, url):
         same_colours_as_desktop(game, run.reference, "restored")
 
     run.check("desktop: the menu is drawn with the game's colours", menu_drawn)
+    run.check("desktop: the first frame comes before any music has arrived",
+              first_frame_before_music)
     run.check("desktop: silent until the first gesture", silent_before_gesture)
     run.check("desktop: a lost drawing context comes back with the same menu",
               context_loss_keeps_the_game)
+    run.check("desktop: the menu's music plays silently until its file arrives, then is heard",
+              music_follows)
+    run.gate.opened.set()  # whatever happened above, the rest plays with its music
     run.check("desktop: a click on the start button opens the first dialogue",
               click_starts_dialogue)
     run.check("desktop: screen readers hear the shown line and the button under the pointer",
@@ -633,6 +717,10 @@ def report_sizes(run):
             data = f.read()
         run.figures["%s (KB, gzipped)" % name] = "%d (%d)" % (
             len(data) // 1024, len(gzip.compress(data, 9)) // 1024)
+    late = 0
+    for folder, _, files in os.walk(os.path.join(run.site, "late")):
+        late += sum(os.path.getsize(os.path.join(folder, f)) for f in files)
+    run.figures["music fetched after the first frame, late/ (KB)"] = late // 1024
 
 
 def main():
@@ -641,8 +729,8 @@ def main():
     os.makedirs(shots, exist_ok=True)
     with tempfile.TemporaryDirectory(prefix="lumo-reference-") as folder:
         reference = desktop_menu(lumo, folder)
-    run = Run(site, shots, reference)
-    server = serve(site)
+    run = Run(site, shots, reference, MusicGate())
+    server = serve(site, run.gate)
     url = "http://127.0.0.1:%d/" % server.server_address[1]
     try:
         browser = devtools.Browser()
@@ -655,6 +743,7 @@ def main():
         webgl1_checks(run, browser, url)
         phone_checks(run, browser, url)
     finally:
+        run.gate.opened.set()
         browser.close()
         server.shutdown()
     report_sizes(run)
