@@ -76,8 +76,8 @@ std::optional<LateNote> ReadLateNote(std::span<const std::uint8_t> bytes, std::s
         }
         if (row.empty()) continue;
         const std::size_t space = row.find(' ');
-        if (space == std::string_view::npos) return fail("line " + std::to_string(line) +
-                                                         " is not `key value`");
+        if (space == std::string_view::npos)
+            return fail("line " + std::to_string(line) + " is not `key value`");
         const std::string_view key = row.substr(0, space), value = row.substr(space + 1);
         const auto known = std::find(std::begin(kKeys), std::end(kKeys), key);
         if (known == std::end(kKeys)) return fail("unknown key `" + std::string(key) + "`");
@@ -114,12 +114,14 @@ std::shared_ptr<const AudioClip> LateClips::Expect(const std::string& name, cons
                                                    int outputRate, std::string* reason) {
     for (const Entry& e : entries_)
         if (e.file == note.file && e.clip->SampleRate() == outputRate) return e.clip;
-    if (outputRate <= 0 || ResampledFrames(note.frames, note.sampleRate, outputRate) > kMaxPcmFrames) {
+    if (outputRate <= 0 ||
+        ResampledFrames(note.frames, note.sampleRate, outputRate) > kMaxPcmFrames) {
         if (reason) *reason = "longer than three hours";
         return nullptr;
     }
     EncodedSound shape{{}, note.channels, note.sampleRate, note.frames};
-    auto clip = std::make_shared<AudioClip>(name, outputRate, std::move(shape), AudioClip::Awaited{});
+    auto clip =
+        std::make_shared<AudioClip>(name, outputRate, std::move(shape), AudioClip::Awaited{});
     entries_.push_back(Entry{note.file, clip, State::Expected});
     return clip;
 }

@@ -52,8 +52,8 @@ bool MixSilent(Mixer& mixer, int frames) {
     for (int done = 0; done < frames; done += kFrameBlock) {
         const int n = std::min(kFrameBlock, frames - done);
         mixer.Mix(out.data(), n);
-        silent = silent && std::all_of(out.begin(), out.begin() + n * 2,
-                                       [](float s) { return s == 0.0f; });
+        silent = silent &&
+                 std::all_of(out.begin(), out.begin() + n * 2, [](float s) { return s == 0.0f; });
     }
     return silent;
 }
@@ -65,8 +65,9 @@ std::vector<float> MixFrames(Mixer& mixer, int frames) {
 }
 
 bool Logged(const Log& log, const std::string& text) {
-    return std::ranges::any_of(log.Captured(),
-                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::ranges::any_of(log.Captured(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
 }
 
 struct ArrivalCase {
@@ -133,13 +134,13 @@ TEST_P(LateMusicArrival, IsHeardFromWhereItsClockHasGot) {
     EXPECT_EQ(a.Position(va), b.Position(vb));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LateMusicArrival,
-    ::testing::Values(ArrivalCase{"before its first frame", 0, false, 0.9f},
-                      ArrivalCase{"two seconds in", 100000, false, 0.9f},
-                      ArrivalCase{"after its loop point", 450000, true, 0.9f},
-                      ArrivalCase{"while muted, heard later", 150000, true, 0.0f}),
-    lumo::test::ByCaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, LateMusicArrival,
+                         ::testing::Values(ArrivalCase{"before its first frame", 0, false, 0.9f},
+                                           ArrivalCase{"two seconds in", 100000, false, 0.9f},
+                                           ArrivalCase{"after its loop point", 450000, true, 0.9f},
+                                           ArrivalCase{"while muted, heard later", 150000, true,
+                                                       0.0f}),
+                         lumo::test::ByCaseName{});
 
 // A piece whose file never comes plays out on the note's length: silent, ending in the same mix
 // as the present piece, and a looping one goes on.
@@ -154,7 +155,8 @@ TEST(LateMusic, NeverArrivingPlaysOutOnItsLength) {
     ASSERT_NE(awaited, nullptr);
     ASSERT_EQ(late.NextToFetch(Mixer(kRate)), "late/tone.ogg");
     late.Failed("late/tone.ogg", "HTTP 404", log);
-    EXPECT_TRUE(Logged(log, "music not fetched, staying silent: tone from late/tone.ogg (HTTP 404)"));
+    EXPECT_TRUE(
+        Logged(log, "music not fetched, staying silent: tone from late/tone.ogg (HTTP 404)"));
     EXPECT_EQ(late.Dump()["late/tone.ogg"], "failed");
 
     Mixer a(kRate), b(kRate);
@@ -189,10 +191,12 @@ TEST_P(LateMusicRefused, StaysSilentWithOneLine) {
     const RefusedCase& c = GetParam();
     Log log;
     log.SetEcho(false), log.SetCapture(true);
-    const auto promised = StreamClip("steps", test::ReadAudioFixture("steps_mono_22050.ogg"), kRate);
+    const auto promised =
+        StreamClip("steps", test::ReadAudioFixture("steps_mono_22050.ogg"), kRate);
     ASSERT_NE(promised, nullptr);
     LateClips late;
-    const auto awaited = late.Expect("steps", NoteOf("late/steps.ogg", *promised->Encoded()), kRate);
+    const auto awaited =
+        late.Expect("steps", NoteOf("late/steps.ogg", *promised->Encoded()), kRate);
     Mixer mixer(kRate);
     const VoiceId voice = mixer.Play(awaited, 1.0f, true);
     MixSilent(mixer, 20000);
@@ -217,12 +221,12 @@ std::vector<std::uint8_t> FirstBytes(const char* file, std::size_t n) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LateMusicRefused,
-    ::testing::Values(
-        RefusedCase{"another piece", test::ReadAudioFixture("tone_mono_22050.ogg"),
-                    "another stream than promised"},
-        RefusedCase{"cut inside its headers", FirstBytes("steps_mono_22050.ogg", 60), ""},
-        RefusedCase{"a web page", Bytes("<html>not found</html>"), "not Ogg"},
-        RefusedCase{"nothing", {}, "not Ogg"}),
+    ::testing::Values(RefusedCase{"another piece", test::ReadAudioFixture("tone_mono_22050.ogg"),
+                                  "another stream than promised"},
+                      RefusedCase{"cut inside its headers", FirstBytes("steps_mono_22050.ogg", 60),
+                                  ""},
+                      RefusedCase{"a web page", Bytes("<html>not found</html>"), "not Ogg"},
+                      RefusedCase{"nothing", {}, "not Ogg"}),
     lumo::test::ByCaseName{});
 
 // The file the game plays loudest now is fetched first (a piece fading in from silence counts
@@ -290,10 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LateNoteRead,
     ::testing::Values(
         NoteCase{"as the tool writes it", kHead + kFile + kShape, ""},
-        NoteCase{"windows line ends, blank line, keys in another order",
-                 "lumo music to follow\r\nframes 2646000\r\n\r\nrate 22050\r\nchannels 1\r\n" +
-                     kFile,
-                 ""},
+        NoteCase{
+            "windows line ends, blank line, keys in another order",
+            "lumo music to follow\r\nframes 2646000\r\n\r\nrate 22050\r\nchannels 1\r\n" + kFile,
+            ""},
         NoteCase{"another first line", "lumo music to follow soon\n" + kFile + kShape,
                  "not a note"},
         NoteCase{"no length", kHead + kFile + "channels 1\nrate 22050\n", "no `frames`"},

@@ -11,8 +11,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/late_clips.h"
 #include "engine/audio/mixer.h"
-#include "tests/audio/audio_fixtures.h"
 #include "engine/scene/object.h"
+#include "tests/audio/audio_fixtures.h"
 #include "tests/support/game_run.h"
 #include "tests/support/test_engine.h"
 
