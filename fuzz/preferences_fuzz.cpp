@@ -5,12 +5,18 @@
 // made once: on disk, with the folder made again every run, the target ran at a twelfth of the
 // speed.
 
+#include <signal.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -27,16 +33,44 @@ std::filesystem::path FuzzFolderBase() {
     return std::filesystem::temp_directory_path();
 }
 
+constexpr std::string_view kFolderPrefix = "lumo-fuzz-prefs-";
+
 const std::filesystem::path& FuzzFolder() {
     static const std::filesystem::path folder =
-        FuzzFolderBase() / ("lumo-fuzz-prefs-" + std::to_string(::getpid()));
+        FuzzFolderBase() / (std::string(kFolderPrefix) + std::to_string(::getpid()));
     return folder;
+}
+
+// The process a folder of this target was made by, or 0 when the name is not one of ours.
+pid_t MakerOf(const std::string& name) {
+    if (!name.starts_with(kFolderPrefix)) return 0;
+    const std::string digits = name.substr(kFolderPrefix.size());
+    if (digits.empty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return 0;
+    return static_cast<pid_t>(std::stol(digits));
+}
+
+// libFuzzer ends a run it stops early (Ctrl-C, a termination signal, a crash, a time-out, too
+// much memory) with _Exit, which skips the exit hook below: the folders such runs left are
+// taken away by the next run. A folder whose process still runs, or is another user's, stays.
+void RemoveFoldersOfEndedRuns() {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(FuzzFolderBase(), error);
+    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
+        const pid_t maker = MakerOf(entries->path().filename().string());
+        if (maker <= 0 || maker == ::getpid()) continue;
+        if (::kill(maker, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(entries->path(), ignored);
+    }
 }
 
 // Made once per process, and taken away again when the fuzzer ends; the reader's damaged copy
 // lands beside the file.
 const std::filesystem::path& FuzzFile() {
     static const std::filesystem::path file = [] {
+        RemoveFoldersOfEndedRuns();
         std::filesystem::create_directories(FuzzFolder());
         std::atexit([] {
             std::error_code error;
