@@ -122,6 +122,9 @@ void Engine::Frame(Seconds realDelta) {
     if (input_.BackgroundRequested())
         ForEachComponent([](Component& c) { c.OnApplicationBackground(); });
     if (input_.QuitRequested()) Quit();
+    // Keys before the pointer: a window that a key opens stands in front of the click that came
+    // in the same frame. Only frames with a key down walk the scene for it.
+    if (input_.AnyKeyDown()) scene_->RunKeysDown();
     ui_->ProcessPointer(input_);
     DispatchColliderPress();
 

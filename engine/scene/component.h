@@ -46,6 +46,9 @@ class Component : public Entity {
     // A component without an update of its own is left out of the frame's update list once it
     // has started (this body, reached only then, says so).
     virtual void OnUpdate();
+    // Some key went down in this frame. Runs before the pointer is routed, so a window that a key
+    // shows here already stands in front of this frame's click, as it does before later ones.
+    virtual void OnKeysDown() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The primary pointer went down on this object's collider, outside every widget.

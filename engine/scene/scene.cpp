@@ -159,6 +159,25 @@ void Scene::RunUpdates(const std::vector<Handle>& components) {
     }
 }
 
+void Scene::RunKeysDown() {
+    std::vector<Handle> components;
+    std::vector<const Object*> stack{root_.get()};
+    while (!stack.empty()) {
+        const Object* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        for (auto& c : o->components_)
+            if (c->started_ && c->enabled_) components.push_back(c->GetHandle());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    // A hook may show, hide or destroy others: each is looked up again before it runs.
+    for (Handle h : components) {
+        auto* c = static_cast<Component*>(engine_->Registry().Resolve(h));
+        if (c && c->started_ && c->IsActiveAndEnabled()) c->OnKeysDown();
+    }
+}
+
 void Scene::FlushDestroys(Seconds gameTime) {
     for (std::size_t i = 0; i < delayedDestroys_.size();) {
         if (delayedDestroys_[i].due <= gameTime + 1e-9) {

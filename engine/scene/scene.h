@@ -59,6 +59,9 @@ class Scene {
     void CollectUpdatable(std::vector<Handle>& out);
     void RunStarts(const std::vector<Handle>& components);
     void RunUpdates(const std::vector<Handle>& components);
+    // The key hook of every started, active and enabled component (a walk of its own: the update
+    // list leaves out components without an update).
+    void RunKeysDown();
     void FlushDestroys(Seconds gameTime);
     void DestroyAll();
 

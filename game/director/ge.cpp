@@ -219,15 +219,25 @@ bool GE::GamePaused() {
     return scene && scene->GetEngine().GetTime().timeScale <= 0;
 }
 
+// Escape opens the settings before this frame's click is routed, so that click meets them as
+// every later one will and never reaches the screen they cover.
+void GE::OnKeysDown() {
+    if (!GetEngine().Input().GetKeyDown(engine::Key::Escape)) return;
+    SettingUI* settings = SettingUI::I();
+    if (!settings || settings->IsShown() || EscapeBlocked()) return;
+    settings->Show();
+    settingsOpenedInFrame_ = GetEngine().GetTime().frameCount;
+}
+
 void GE::OnUpdate() {
     const engine::InputState& input = GetEngine().Input();
-    if (input.GetKeyDown(engine::Key::Escape)) {
-        if (SettingUI* settings = SettingUI::I(); settings && !EscapeBlocked()) {
-            if (settings->IsShown())
-                settings->Close();
-            else
-                settings->Show();
-        }
+    // Escape closes them only after the click was routed: a click that came with it was aimed at
+    // the window still shown, not at the screen it uncovers.
+    const bool openedNow = settingsOpenedInFrame_ == GetEngine().GetTime().frameCount;
+    if (input.GetKeyDown(engine::Key::Escape) && !openedNow) {
+        if (SettingUI* settings = SettingUI::I();
+            settings && settings->IsShown() && !EscapeBlocked())
+            settings->Close();
     }
     if (input.GetKeyDown(engine::Key::F12)) {
         CatalogyConfig::imgUnlocked.clear();

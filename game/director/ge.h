@@ -6,6 +6,7 @@
 // Escape and F12 keys and stores the volume and the unlock sets when the app quits or goes to
 // the background.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -103,6 +104,7 @@ class GE : public SceneSingleton<GE> {
     // in 0.5 s, on the game clock, so a pause holds it together with what it covers.
     void PlayFadeInOut();
 
+    void OnKeysDown() override;
     void OnUpdate() override;
     void OnApplicationQuit() override;
     void OnApplicationBackground() override;
@@ -117,6 +119,7 @@ class GE : public SceneSingleton<GE> {
     void GameStart();
     void InitWindows();
     bool EscapeBlocked() const;
+    std::int64_t settingsOpenedInFrame_ = -1;  // by Escape
     void StoreRecords();
     UnlockRecordsKeeper records_;  // writes the unlock sets as soon as they change
     void HandOverSettings();

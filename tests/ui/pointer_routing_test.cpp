@@ -1,8 +1,10 @@
 // Which widget a press reaches: only the topmost one that takes clicks, through graphics that
-// do not, and the world only when no widget is under the pointer.
+// do not, and the world only when no widget is under the pointer; a cover that a key shows in the
+// frame of the click is already in front of it.
 
 #include <gtest/gtest.h>
 
+#include "engine/input/key.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "tests/ui/ui_fixture.h"
@@ -209,6 +211,57 @@ TEST_F(PointerRouting, InactiveOrClippedWidgetsCannotBeHit) {
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(engine().IsPointerOverWidget());
 }
+
+// Show a cover when Escape goes down: from the key hook, before the pointer is routed (a
+// component with no update of its own, which the frame's update list leaves out), or from the
+// frame's update, after it.
+void ShowOnEscape(Component& c, Object* cover) {
+    if (c.GetEngine().Input().GetKeyDown(Key::Escape)) cover->SetActive(true);
+}
+struct CoverFromTheKeyHook : ComponentOf<CoverFromTheKeyHook> {
+    Object* cover = nullptr;
+    void OnKeysDown() override { ShowOnEscape(*this, cover); }
+};
+struct CoverFromTheUpdate : ComponentOf<CoverFromTheUpdate> {
+    Object* cover = nullptr;
+    void OnUpdate() override { ShowOnEscape(*this, cover); }
+};
+
+class ACoverShownByAKey : public UiTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ACoverShownByAKey, TakesTheClickOfItsFrameOnlyWhenShownFromTheKeyHook) {
+    const bool fromKeyHook = GetParam();
+    int clicks = 0;
+    CountingButton(MakeCanvas(scene(), "ui"), "button", kBox, clicks);
+    Object* cover = MakeCanvas(scene(), "cover", 10);
+    MakeImage(scene(), cover, "dimmer", {0, 0, 1280, 720}, Color(0, 0, 0, 0.5f));
+    cover->SetActive(false);
+    Object* shower = scene().CreateObject("shower");
+    if (fromKeyHook)
+        shower->AddComponent<CoverFromTheKeyHook>()->cover = cover;
+    else
+        shower->AddComponent<CoverFromTheUpdate>()->cover = cover;
+    t.Step(2);
+
+    engine::platform::InputEvent escape;
+    escape.type = engine::platform::InputEvent::Type::KeyDown;
+    escape.key = Key::Escape;
+    engine().PushEvent(escape);
+    Send(engine::platform::InputEvent::Type::PointerMove, kInside);
+    Send(engine::platform::InputEvent::Type::PointerDown, kInside);
+    Send(engine::platform::InputEvent::Type::PointerUp, kInside);
+    t.Step();
+    ASSERT_TRUE(cover->ActiveSelf());
+    // Shown in the update, the cover came too late for the click that was already routed.
+    EXPECT_EQ(clicks, fromKeyHook ? 0 : 1);
+    // And from the next frame on it takes every click.
+    t.driver->Click(kInside);
+    EXPECT_EQ(clicks, fromKeyHook ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, ACoverShownByAKey, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "FromTheKeyHook" : "FromTheUpdate");
+});
 
 TEST_F(PointerRouting, DriverClicksWidgetsByPath) {
     int clicks = 0;
