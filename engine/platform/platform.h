@@ -86,6 +86,9 @@ class Renderer {
     // frame may draw again only what changed (ContinueFrame). Renderers that lose their frame at
     // presenting keep the default and are always drawn whole.
     virtual bool KeepsLastFrame() const { return false; }
+    // Whether what the output showed was lost without a change of size (a window surface made
+    // again): the engine then draws the whole frame at once, even when nothing in it changed.
+    virtual bool OutputLost() const { return false; }
     // Starts a frame over the last one's pixels: only what the clips set afterwards let through
     // changes. Only after KeepsLastFrame said true.
     virtual void ContinueFrame() {}

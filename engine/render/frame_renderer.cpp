@@ -30,7 +30,7 @@ void FrameRenderer::Invalidate() {
 }
 
 bool FrameRenderer::OutputChanged() const {
-    return renderer_ && !(renderer_->OutputSize() == drawnSize_);
+    return renderer_ && (!(renderer_->OutputSize() == drawnSize_) || renderer_->OutputLost());
 }
 
 void FrameRenderer::GatherWorld() {

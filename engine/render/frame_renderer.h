@@ -33,8 +33,8 @@ class FrameRenderer {
     bool Draw();
     // The next Draw draws the whole frame (screenshots, and whatever no longer trusts the pixels).
     void Invalidate();
-    // Whether the output changed since the last Draw (a resized window needs a new frame even
-    // when the scene did not change).
+    // Whether the output changed since the last Draw (a resized window, or a window surface made
+    // again at its size, needs a new frame even when the scene did not change).
     bool OutputChanged() const;
 
     // What the last Draw submitted (benchmarks and tests look at the batching).

@@ -2,7 +2,8 @@
 // SDL window under SDL's dummy video driver (whose window surface is plain memory), with the
 // game's modes drawn into it frame by frame as the windowed game draws them (only what changed),
 // and every few frames compared with the same state drawn whole offscreen, as screenshots are.
-// Resizing and fullscreen give the window a new surface, which must be drawn whole.
+// Resizing and fullscreen give the window a new surface, which must be drawn whole, at once
+// even when the window ends at the size it had and nothing in the scene moves.
 
 #include <gtest/gtest.h>
 
@@ -256,6 +257,40 @@ TEST_F(WindowSurface, ANewSizeOrFullscreenIsDrawnWholeIntoTheNewSurface) {
         ExpectWindowShowsWhatHeadlessDraws(run.E(), change.what);
         DrawAndCompare(run, 30, 30, change.what);
     }
+    run.E().AttachRenderer(nullptr);
+    run.E().AttachWindow(nullptr);
+}
+
+// A size changed and changed back before the game looks: SDL made the surface again at the size
+// the last frame was drawn at, and nothing in the scene moved. The new surface holds no frame, so
+// the next one is drawn whole at once, not at the next change.
+TEST_F(WindowSurface, ASurfaceMadeAgainAtTheSameSizeIsDrawnWholeAtOnce) {
+    MakeRenderer(RendererChoice::Cpu);
+    GameRun run(SceneOptions{.firstMode = GameState::Menu},
+                std::filesystem::path(LUMO_SOURCE_DIR) / "assets");
+    run.E().AttachWindow(window_.get());
+    run.E().AttachRenderer(renderer_.get());
+    DrawAndCompare(run, 90, 90, "before");
+    ASSERT_TRUE(run.StepUntil([&] {
+        if (run.E().NeedsRedraw()) run.E().Render();
+        return !run.E().NeedsRedraw();
+    })) << "the menu never stood still";
+    const Size size = renderer_->OutputSize();
+    ASSERT_TRUE(renderer_->KeepsLastFrame());
+
+    window_->SetSize({800, 600});
+    window_->SetSize({size.w, size.h});
+    std::vector<InputEvent> events;
+    window_->PollEvents(events);
+    run.Step();
+    ASSERT_EQ(renderer_->OutputSize(), size);
+    EXPECT_FALSE(renderer_->KeepsLastFrame());
+    ASSERT_TRUE(run.E().NeedsRedraw()) << "a still scene in a new surface waits for a change";
+    run.E().Render();
+    EXPECT_EQ(run.E().Frames().LastRedrawnArea(), static_cast<long long>(size.w) * size.h);
+    EXPECT_TRUE(renderer_->KeepsLastFrame());
+    EXPECT_FALSE(run.E().NeedsRedraw()) << "drawn whole, the still scene needs no more frames";
+    ExpectWindowShowsWhatHeadlessDraws(run.E(), "the surface made again");
     run.E().AttachRenderer(nullptr);
     run.E().AttachWindow(nullptr);
 }

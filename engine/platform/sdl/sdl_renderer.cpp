@@ -135,13 +135,14 @@ int SdlRenderer::OnWindowEvent(void* renderer, SDL_Event* event) {
         return 0;
     switch (event->window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // SDL makes a new surface at the new size: the last frame is gone with the old one.
-            self->surfaceLost_ = true;
+            // SDL makes a new surface (at a new size or the same one): the last frame is gone
+            // with the old one.
+            self->surfaceWatch_.OnWindowEvent(WindowSurfaceWatch::Event::SizeChanged);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            // The display lost what it showed of the window (it was covered, or shown again);
-            // the surface still holds the whole last frame, so it only needs to be shown again.
-            if (self->frameKept_ && !self->surfaceLost_) SDL_UpdateWindowSurface(self->window_);
+            // The display lost what it showed of the window (it was covered, or shown again).
+            // The next frame draws it whole, which also mends a surface SDL made again meanwhile.
+            self->surfaceWatch_.OnWindowEvent(WindowSurfaceWatch::Event::Exposed);
             break;
         default:
             break;
@@ -247,14 +248,29 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     frameKept_ = target;
-    surfaceLost_ = false;
+    if (window_ != nullptr) {
+        const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        surfaceWatch_.DrawnWhole(surface, surface != nullptr ? surface->pixels : nullptr);
+    }
     drawnWhole_ = true;
     drawnRects_.clear();
 }
 
+bool SdlRenderer::SurfaceLost() const {
+    // After an event SDL may not have made the new surface yet; asking for it is left to the
+    // drawing that follows.
+    if (surfaceWatch_.LostByEvent()) return true;
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    return surfaceWatch_.Lost(surface, surface != nullptr ? surface->pixels : nullptr);
+}
+
+bool SdlRenderer::OutputLost() const {
+    return window_ != nullptr && SurfaceLost();
+}
+
 bool SdlRenderer::KeepsLastFrame() const {
     if (!frameKept_) return false;
-    if (window_ != nullptr) return !surfaceLost_;
+    if (window_ != nullptr) return !SurfaceLost();
     return surface_ != nullptr || (frame_ != nullptr && frameSize_ == OutputSize());
 }
 

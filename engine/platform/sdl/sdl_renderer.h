@@ -11,6 +11,7 @@
 #include "engine/core/pixel_rect.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl/window_renderer_choice.h"
+#include "engine/platform/sdl/window_surface_watch.h"
 
 union SDL_Event;
 struct SDL_Renderer;
@@ -48,6 +49,8 @@ class SdlRenderer final : public Renderer {
     // memory surface keep it by themselves, until the window's size changes.
     void BeginFrame(Color clear) override;
     bool KeepsLastFrame() const override;
+    // In a window: its surface was made again, or the display lost what it showed.
+    bool OutputLost() const override;
     void ContinueFrame() override;
     void FillClip(Color color) override;
     // Edges are rounded to whole pixels: a pixel is inside when its centre is.
@@ -83,6 +86,8 @@ class SdlRenderer final : public Renderer {
     // Notes that the current clip (or, without one, the whole output) is drawn to, so presenting
     // into the window surface shows it.
     void NoteDrawn();
+    // Whether the window surface as it is now lacks the last whole frame.
+    bool SurfaceLost() const;
     // Directs drawing at the kept frame, made or remade at the output's size; false when drawing
     // goes straight to the window.
     bool UseFrameTarget();
@@ -102,7 +107,7 @@ class SdlRenderer final : public Renderer {
     // Drawing into the window surface: the window, whether the surface still holds the last
     // frame, and what this frame drew to (all of it, or these rectangles).
     SDL_Window* window_ = nullptr;
-    bool surfaceLost_ = false;
+    WindowSurfaceWatch surfaceWatch_;
     bool hasClip_ = false;
     PixelRect clip_;
     bool drawnWhole_ = false;
