@@ -102,29 +102,36 @@ void ClipStream::Read(float* out, int frames) {
     const long long inFrames = sound_.frames;
     const long long fromRate = sound_.sampleRate;
     const int n = static_cast<int>(std::clamp<long long>(outFrames_ - next_, 0, frames));
-    for (int i = 0; i < n; ++i, ++next_) {
-        float* dst = out + static_cast<std::ptrdiff_t>(i) * 2;
-        if (fromRate == toRate_) {
+    if (fromRate == toRate_) {
+        // The decoded frames as they are, a run of the window at a time: music plays this way
+        // whenever it is heard, so it costs a copy per run rather than a call per frame.
+        for (int i = 0; i < n;) {
             DecodeThrough(next_, next_);
-            dst[0] = SourceFrame(next_)[0];
-            dst[1] = SourceFrame(next_)[1];
-            continue;
+            const int run = static_cast<int>(std::min<long long>(windowEnd_ - next_, n - i));
+            std::memcpy(out + static_cast<std::ptrdiff_t>(i) * 2, SourceFrame(next_),
+                        static_cast<std::size_t>(run) * 2 * sizeof(float));
+            i += run;
+            next_ += run;
         }
-        // As ResampleStereo does it: an exact rational source position, and neighbours past
-        // either end of the sound taken as its first or last frame.
-        const long long scaled = next_ * fromRate;
-        const long long base = scaled / toRate_;
-        const float t = static_cast<float>(scaled % toRate_) / static_cast<float>(toRate_);
-        const auto at = [&](long long frame) {
-            return std::clamp<long long>(frame, 0, inFrames - 1);
-        };
-        const long long f0 = at(base - 1), f1 = at(base), f2 = at(base + 1), f3 = at(base + 2);
-        DecodeThrough(f3, f0);
-        const float* p0 = SourceFrame(f0);
-        const float* p1 = SourceFrame(f1);
-        const float* p2 = SourceFrame(f2);
-        const float* p3 = SourceFrame(f3);
-        for (int ch = 0; ch < 2; ++ch) dst[ch] = CatmullRom(p0[ch], p1[ch], p2[ch], p3[ch], t);
+    } else {
+        for (int i = 0; i < n; ++i, ++next_) {
+            float* dst = out + static_cast<std::ptrdiff_t>(i) * 2;
+            // As ResampleStereo does it: an exact rational source position, and neighbours past
+            // either end of the sound taken as its first or last frame.
+            const long long scaled = next_ * fromRate;
+            const long long base = scaled / toRate_;
+            const float t = static_cast<float>(scaled % toRate_) / static_cast<float>(toRate_);
+            const auto at = [&](long long frame) {
+                return std::clamp<long long>(frame, 0, inFrames - 1);
+            };
+            const long long f0 = at(base - 1), f1 = at(base), f2 = at(base + 1), f3 = at(base + 2);
+            DecodeThrough(f3, f0);
+            const float* p0 = SourceFrame(f0);
+            const float* p1 = SourceFrame(f1);
+            const float* p2 = SourceFrame(f2);
+            const float* p3 = SourceFrame(f3);
+            for (int ch = 0; ch < 2; ++ch) dst[ch] = CatmullRom(p0[ch], p1[ch], p2[ch], p3[ch], t);
+        }
     }
     std::fill(out + static_cast<std::ptrdiff_t>(n) * 2,
               out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);

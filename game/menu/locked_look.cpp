@@ -5,7 +5,8 @@
 namespace lumo {
 
 void LockedLook::Apply() {
-    auto* button = GetObject().GetComponent<engine::Button>();
+    // It runs every frame at the menu: the button is looked up among the components only once.
+    if (!button) button = GetObject().GetComponent<engine::Button>();
     const bool locked = button && !button->Interactable();
     const engine::Color tint = locked ? lockedTint : engine::Color::White();
     if (caption && caption->Tint() != tint) caption->SetTint(tint);

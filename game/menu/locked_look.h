@@ -12,6 +12,7 @@ namespace lumo {
 
 class LockedLook : public engine::ComponentOf<LockedLook> {
   public:
+    engine::Ref<engine::Button> button;  // the one on its object, found once when not given
     engine::Ref<engine::Label> caption;
     engine::Ref<engine::Object> badge;  // shown while locked
     engine::Color lockedTint{0.6f, 0.6f, 0.6f, 0.6f};

@@ -127,6 +127,7 @@ void BuildChapterButtons(engine::Scene& scene, engine::Object* root, bool touch)
             MakeLabel(scene, &object, "lock", {kMenuButtonWidth - 84, 0, 76, height}, "未解锁", 18,
                       palette::kTextSoft, HorizontalAlign::Right, VerticalAlign::Middle);
         auto* look = object.AddComponent<LockedLook>();
+        look->button = button;
         look->caption = caption->GetComponent<engine::Label>();
         look->badge = &badge->GetObject();
         y += step;
