@@ -88,7 +88,8 @@ std::vector<SliderTrack> SettingSliders() {
 // chapter opened from the menu's chapter buttons (cheat mode; its word and the pictures its
 // dialogue shows: more stores), and back to the menu, through the settings window or, after the
 // ending, by itself. The run ends idle, far from its last store.
-std::string StoreScript(const std::vector<SliderTrack>& sliders, int rounds) {
+std::string StoreScript(const std::vector<SliderTrack>& sliders, int rounds, int idleHours) {
+    constexpr int kLongestWait = 86400;  // what one script line may wait
     std::mt19937 random(17);
     std::string script = "wait 1\n";
     const char* chapters[] = {"m_btnFillGame", "m_btnBoxPuz", "m_btnThanks"};
@@ -108,9 +109,10 @@ std::string StoreScript(const std::vector<SliderTrack>& sliders, int rounds) {
         else
             script += "key Escape\nclick SettingUI/root/bg/content/m_btnMainUI\nwait 1\n";
     }
-    // An hour of the idle menu: a second or more of real time, so that no pause aimed at the
-    // last store outlasts the run, however the machine's load differs from the reference run's.
-    return script + "wait 3600\n";
+    // Then the idle menu, which stores nothing until the quit.
+    for (int idle = idleHours * 3600; idle > 0; idle -= kLongestWait)
+        script += "wait " + std::to_string(std::min(idle, kLongestWait)) + "\n";
+    return script;
 }
 
 // The game, started on the fixture with the script, its log read from a pipe.
@@ -264,11 +266,14 @@ std::string Damage(const fs::path& file) {
 
 TEST(KillDuringStore, TheFileIsAlwaysWholeAndNeverOlderThanTheLastCompletedStore) {
     TempDir dir;
+    // The reference run ends by itself soon after its last store. A trial's run idles at the
+    // menu far longer before the same last store (an idle hour takes only about 0.1 s of real
+    // time here), so that no pause aimed at the store before it outlasts the run, however the
+    // machine's load differs from the reference run's.
     const fs::path script = dir / "stores.txt";
-    {
-        std::ofstream out(script);
-        out << StoreScript(SettingSliders(), 9);
-    }
+    const fs::path trialScript = dir / "stores_then_idle.txt";
+    std::ofstream(script) << StoreScript(SettingSliders(), 9, 1);
+    std::ofstream(trialScript) << StoreScript(SettingSliders(), 9, 200);
 
     // The sequence of stores, from a run that ends by itself.
     std::vector<std::string> stores;
@@ -302,7 +307,7 @@ TEST(KillDuringStore, TheFileIsAlwaysWholeAndNeverOlderThanTheLastCompletedStore
         std::uniform_real_distribution<double> anywhere(0.0, 1.1), late(0.8, 1.1);
         const double pause = gap * (trial % 2 == 0 ? anywhere(random) : late(random));
 
-        GameProcess game(script, prefs);
+        GameProcess game(trialScript, prefs);
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(game.ReadUntilStores(k - 1, std::chrono::seconds(60))) << "trial " << trial;
         std::this_thread::sleep_for(std::chrono::duration<double>(pause));
