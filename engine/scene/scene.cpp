@@ -127,19 +127,33 @@ void Scene::CollectUpdatable(std::vector<Handle>& out) {
     out.insert(out.end(), updateList_.begin(), updateList_.end());
 }
 
-void Scene::WalkUpdatable(std::vector<Handle>& out) const {
+namespace {
+
+// The components of every object active in the hierarchy that `keep` accepts, in tree order.
+template <class Keep>
+void CollectActive(const Object& root, Keep keep, std::vector<Handle>& out) {
     // Iterative walk: deep trees must not cost stack.
-    std::vector<const Object*> stack{root_.get()};
+    std::vector<const Object*> stack{&root};
     while (!stack.empty()) {
         const Object* o = stack.back();
         stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
-        for (auto& c : o->components_)
-            if (c->created_ && c->enabled_ && !(c->started_ && c->updatesNothing_))
-                out.push_back(c->GetHandle());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+        if (!o->ActiveInHierarchy()) continue;
+        for (auto& c : o->Components())
+            if (keep(*c)) out.push_back(c->GetHandle());
+        for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
             stack.push_back(it->get());
     }
+}
+
+}  // namespace
+
+void Scene::WalkUpdatable(std::vector<Handle>& out) const {
+    CollectActive(
+        *root_,
+        [](const Component& c) {
+            return c.created_ && c.enabled_ && !(c.started_ && c.updatesNothing_);
+        },
+        out);
 }
 
 void Scene::RunStarts(const std::vector<Handle>& components) {
@@ -161,16 +175,8 @@ void Scene::RunUpdates(const std::vector<Handle>& components) {
 
 void Scene::RunKeysDown() {
     std::vector<Handle> components;
-    std::vector<const Object*> stack{root_.get()};
-    while (!stack.empty()) {
-        const Object* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
-        for (auto& c : o->components_)
-            if (c->started_ && c->enabled_) components.push_back(c->GetHandle());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-            stack.push_back(it->get());
-    }
+    CollectActive(
+        *root_, [](const Component& c) { return c.started_ && c.enabled_; }, components);
     // A hook may show, hide or destroy others: each is looked up again before it runs.
     for (Handle h : components) {
         auto* c = static_cast<Component*>(engine_->Registry().Resolve(h));
