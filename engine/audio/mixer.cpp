@@ -167,11 +167,12 @@ void Mixer::SkipUnheard(long long frames) {
     streamsHeard_ = false;
     const long long last = frames <= 0 ? 0 : frames - (frames - 1) / sampleRate_ * sampleRate_;
     AdvanceVoices(frames - last);
-    // Streamed voices are silent in an unheard block, and a voice at gain 0 adds nothing.
+    // Streamed voices (an awaited one too, which has no decoder yet) are silent in an unheard
+    // block, and a voice at gain 0 adds nothing.
     lastHeard_.clear();
     for (const Voice& voice : voices_) {
         const float gain = voice.volume * master_;
-        if (!voice.stream && gain > 0)
+        if (!voice.clip->IsStreamed() && gain > 0)
             lastHeard_.push_back({voice.clip, voice.position, gain, voice.loop});
     }
     AdvanceVoices(last);

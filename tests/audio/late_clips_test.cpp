@@ -170,6 +170,13 @@ TEST(LateMusic, NeverArrivingPlaysOutOnItsLength) {
     }
     EXPECT_FALSE(b.IsPlaying(onceB));
     EXPECT_TRUE(b.IsPlaying(loopB));
+    // Headless too: the awaited piece is silent in the block a test reads, not read from samples
+    // it does not have.
+    Mixer headless(kRate);
+    headless.Play(awaited, 1.0f, true);
+    headless.Advance(1.0 / 60.0);
+    ASSERT_FALSE(headless.LastBlock().empty());
+    for (float sample : headless.LastBlock()) ASSERT_EQ(sample, 0.0f);
     // A file that comes after all is not taken: the piece was given up.
     late.Arrived("late/tone.ogg", bytes, log);
     EXPECT_TRUE(awaited->IsAwaited());
